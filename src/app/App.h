@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "config/Settings.h"
+
+namespace mv {
+
+class Clock;
+class Questions;
+class Sound;
+class Shell;
+class PopupView;
+
+// The operating-system services of this run, picked by the platform loader (or by a test).
+// Every pointer is set; a service that is absent here is a null backend, never nullptr.
+struct Ports {
+    Clock* clock = nullptr;
+    Questions* questions = nullptr;
+    Sound* sound = nullptr;
+    Shell* shell = nullptr;
+    PopupView* popup = nullptr;
+};
+
+// The run-wide records: one per process, passed by reference to the procedures that need them.
+struct App {
+    Ports ports;
+    std::string programFolder;  // no trailing separator
+    Settings settings;
+    std::string AppVersion = "Ver.2.20";
+    std::string AppTitle;
+    bool DebugMode = false;
+    bool Closing = false;
+    bool PopupShown = false;
+};
+
+}  // namespace mv
