@@ -11,6 +11,7 @@ class Questions;
 class Sound;
 class Shell;
 class PopupView;
+class WindowSystem;
 
 // The operating-system services of this run, picked by the platform loader (or by a test).
 // Every pointer is set; a service that is absent here is a null backend, never nullptr.
@@ -20,6 +21,7 @@ struct Ports {
     Sound* sound = nullptr;
     Shell* shell = nullptr;
     PopupView* popup = nullptr;
+    WindowSystem* windows = nullptr;
 };
 
 // The run-wide records: one per process, passed by reference to the procedures that need them.

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/PixelBlock.h"
+
+namespace mv {
+
+// A top-level window of the desktop; id 0 is "no window".
+struct WindowHandle {
+    std::uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+    bool operator==(const WindowHandle&) const = default;
+};
+
+struct WindowRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// The desktop's windows as the capture code needs them. Never kept between captures: a handle
+// is looked up again for every capture.
+class WindowSystem {
+public:
+    virtual ~WindowSystem() = default;
+    // The top-level window whose title is exactly this (UTF-8), or the empty handle.
+    virtual WindowHandle findWindow(const std::string& exactTitle) = 0;
+    virtual WindowHandle foregroundWindow() = 0;
+    // The whole window with its frame, in screen coordinates.
+    virtual WindowRect windowRect(WindowHandle window) = 0;
+    // Copies a rectangle measured from the client area's top-left (clientArea) or from the
+    // frame's top-left. Pixels outside the window, or of a window that is gone, unmapped or
+    // covered, come back as whatever the platform has there (zero where it has nothing). Never
+    // fails: the result always has the asked size.
+    virtual PixelBlock copyArea(WindowHandle window, bool clientArea, int sx, int sy, int width,
+                                int height) = 0;
+};
+
+}  // namespace mv
