@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/Random.h"
 #include "config/Settings.h"
 
 namespace mv {
@@ -34,6 +35,7 @@ struct App {
     bool DebugMode = false;
     bool Closing = false;
     bool PopupShown = false;
+    Random random;  // reseeded by SeedRandom; drawn by the random tools
 };
 
 }  // namespace mv

@@ -11,7 +11,7 @@ namespace mv {
 // Money, experience percentages and rates: a signed count of ten-thousandths, so four
 // decimals are exact. Every conversion into it rounds to four decimals, halves to even.
 class Fixed {
-public:
+  public:
     static constexpr std::int64_t kScale = 10000;
 
     constexpr Fixed() = default;
@@ -33,13 +33,19 @@ public:
     constexpr Fixed operator-() const { return Fixed(-m_raw); }
     constexpr Fixed operator+(Fixed o) const { return Fixed(m_raw + o.m_raw); }
     constexpr Fixed operator-(Fixed o) const { return Fixed(m_raw - o.m_raw); }
-    Fixed& operator+=(Fixed o) { m_raw += o.m_raw; return *this; }
-    Fixed& operator-=(Fixed o) { m_raw -= o.m_raw; return *this; }
+    Fixed& operator+=(Fixed o) {
+        m_raw += o.m_raw;
+        return *this;
+    }
+    Fixed& operator-=(Fixed o) {
+        m_raw -= o.m_raw;
+        return *this;
+    }
     // Products and quotients are rounded to four decimals, halves to even.
     Fixed operator*(Fixed o) const;
     Fixed operator/(Fixed o) const;  // o must not be zero
 
-private:
+  private:
     constexpr explicit Fixed(std::int64_t raw) : m_raw(raw) {}
     std::int64_t m_raw = 0;
 };

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/Error.h"
+#include "platform/Clock.h"
+
+namespace mv {
+
+struct App;
+
+inline constexpr const char* kDebugLogName = "debug.txt";
+inline constexpr const char* kDebugBackupName = "debugBackUp.txt";
+
+// "yyyy/mm/dd hh:mm:ss", separators fixed whatever the locale says.
+std::string NowText(const LocalTime& t);
+std::string NowText(Clock& clock);
+
+// Writes NowText() + " " + text + CR LF to the program folder's debug.txt. NewFile = 1 starts
+// a new log: an existing one is first copied over debugBackUp.txt. Any other value appends
+// (and creates a missing log without a backup). Never fails visibly: a log that cannot be
+// written is not reported anywhere.
+void DebugLog(const App& app, std::string_view text, int NewFile = 0);
+
+// "Error Trap : " + procedure + " : CODE" + number + two spaces + description.
+std::string ErrorTrapText(std::string_view procedure, const Error& error);
+
+// The error trap of one procedure: each failing step is noted and the procedure goes on;
+// finish() writes the one error-trap line with the last error, or nothing when none occurred.
+class ErrorTrap {
+  public:
+    // Number given to an exception caught by guard().
+    static constexpr int kExceptionNumber = 1000;
+
+    void note(const Error& error) { m_last = error; }
+    void note(const Status& status) {
+        if (!status.ok()) {
+            m_last = status.error();
+        }
+    }
+    // Runs a step; an exception it throws is noted instead of leaving the procedure.
+    void guard(const std::function<void()>& step);
+
+    bool tripped() const { return m_last.has_value(); }
+    const std::optional<Error>& last() const { return m_last; }
+
+    void finish(const App& app, std::string_view procedure) const;
+
+  private:
+    std::optional<Error> m_last;
+};
+
+}  // namespace mv

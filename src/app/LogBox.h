@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace mv {
+
+// The main window's log box (txtLog) as plain data: its text, caret and selection. The widget
+// mirrors it: it registers onChange and repaints from text()/caret() whenever it fires.
+class LogBox {
+  public:
+    const std::string& text() const { return m_text; }
+    // Caret and selection in bytes of the UTF-8 text.
+    std::size_t caret() const { return m_caret; }
+    std::size_t selectionLength() const { return m_selectionLength; }
+
+    // Replaces the text; the caret is kept where it was, within the new text, selection 0.
+    void setText(std::string text);
+    void setCaret(std::size_t caret, std::size_t selectionLength = 0);
+    void clear() { setText({}); }
+
+    // Called after every change. One listener (the widget); an empty function removes it.
+    void setOnChange(std::function<void()> onChange) { m_onChange = std::move(onChange); }
+
+  private:
+    void changed();
+
+    std::string m_text;
+    std::size_t m_caret = 0;
+    std::size_t m_selectionLength = 0;
+    std::function<void()> m_onChange;
+};
+
+// The log box's line cap in every caller.
+inline constexpr int kLogMaxLines = 512;
+
+// Appends text; when the result holds more than maxLines CR LF pairs (maxLines > 0), drops
+// the front up to (not including) the CR LF that ends the dropped part, so the box keeps an
+// empty first line and the last maxLines lines. Caret to the end when caretToEnd. Notifies once.
+void AppendLogText(LogBox& box, std::string_view text, int maxLines = kLogMaxLines,
+                   bool caretToEnd = true);
+
+}  // namespace mv

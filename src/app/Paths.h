@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "app/Error.h"
+
+namespace mv {
+
+// True when a file or a folder exists at path.
+bool FileExists(const std::string& path);
+
+// a + "/" + b without doubling a separator that a already ends with.
+std::string joinPath(std::string_view a, std::string_view b);
+
+// What MakeFolder needs of the file system, so the level-by-level rule can be tested on any
+// path form.
+struct FolderOps {
+    std::function<bool(const std::string&)> exists;
+    std::function<Status(const std::string&)> create;
+};
+
+// Creates every missing level of a folder path, whose levels are separated by sep. A path that
+// starts with two separators is a network path (server, share): the folders from the share on
+// are created only when the share folder exists; without one, or with no share, nothing is
+// created and the result is ok. The first level that cannot be created stops with its error.
+Status MakeFolderWith(std::string path, char sep, const FolderOps& ops);
+// The real file system with "/" separators.
+Status MakeFolder(const std::string& path);
+
+}  // namespace mv

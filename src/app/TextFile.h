@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/Error.h"
+
+namespace mv {
+
+// Text files of the program: code page 932 bytes, lines ended by CR LF. Each call opens,
+// writes and closes the file; nothing stays open between calls.
+
+enum class LineMode { Append, Create };
+
+// Writes toCp932(line) + CR LF. Append creates a missing file; Create empties an existing one.
+// line may itself hold CR LF pairs (they are written as they stand).
+Status writeLine(const std::string& path, std::string_view line, LineMode mode);
+inline Status appendLine(const std::string& path, std::string_view line) {
+    return writeLine(path, line, LineMode::Append);
+}
+
+// Called after the temporary file is complete and synced, just before it replaces the
+// target; a failed Status abandons the write (the temporary file is removed, the target is
+// untouched). Lets tests inject a failure at the last moment.
+using BeforeReplace = std::function<Status()>;
+
+// Replaces path by bytes in one piece: a temporary file in the same folder, fsync, rename.
+// A failure at any step leaves the old file as it was.
+Status writeFileAtomic(const std::string& path, std::string_view bytes,
+                       const BeforeReplace& beforeReplace = {});
+// The same for a UTF-8 text (already holding its CR LF line ends), written as code page 932.
+Status writeTextFileAtomic(const std::string& path, std::string_view utf8Text,
+                           const BeforeReplace& beforeReplace = {});
+
+// The file's bytes. A missing file or a folder at path is an error.
+Result<std::string> readFileBytes(const std::string& path);
+// The file decoded from code page 932 and split into lines at CR LF or LF. A line end at the
+// very end makes no extra empty line ("a\r\nb\r\n" and "a\r\nb" are both {"a", "b"}).
+Result<std::vector<std::string>> readLines(const std::string& path);
+
+// Copies from over to, replacing an existing file.
+Status copyFile(const std::string& from, const std::string& to);
+
+}  // namespace mv
