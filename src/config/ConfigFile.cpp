@@ -1,0 +1,198 @@
+#include "config/ConfigFile.h"
+
+#include "app/App.h"
+#include "app/Utf8.h"
+#include "app/DebugLog.h"
+#include "app/Paths.h"
+#include "config/ConfigReader.h"
+#include "config/ConfigText.h"
+#include "config/SettingsField.h"
+#include "platform/Questions.h"
+
+namespace mv {
+
+namespace {
+
+const std::string kCrLf = "\r\n";
+const std::string kReadTitle = "設定ファイル読込み";
+const std::string kUnreadable =
+    "読込みできない設定ファイルです。" + kCrLf + "　　初期値で設定ファイルを再作成します。";
+
+// The target question is asked only for names longer than this, in characters.
+constexpr int kShortestTarget = 4;
+
+// The older file holds lines 2 to 20 of ours: no title, no recognition values, no target.
+constexpr int kOldConfigLastLine = 20;
+
+std::string configPath(const App& app, const char* name) {
+    return joinPath(app.programFolder, name);
+}
+
+MsgAnswer ask(App& app, const std::string& text, const std::string& title, MsgButtons buttons) {
+    return app.ports.questions->ask(text, title, buttons);
+}
+
+// Reads the file's lines into s, noting every failure in trap; the last line's name, if read.
+std::optional<std::string> readConfig(const std::string& path, Settings& s, ErrorTrap& trap) {
+    std::optional<std::string> target;
+    trap.guard([&] {
+        auto lines = readLines(path);
+        if (!lines) {
+            trap.note(lines.error());
+            return;
+        }
+        target = readConfigLines(lines.value(), s, trap);
+    });
+    return target;
+}
+
+// The import offered when only the older file is there; the next mode.
+int offerImport(App& app) {
+    const std::string oldPath = configPath(app, kOldConfigFileName);
+    if (!FileExists(oldPath))
+        return kConfigReset;
+    const std::string question =
+        "以前の設定ファイルが見つかりました。" + kCrLf + "　　共通する設定を引き継ぎますか？";
+    if (ask(app, question, kReadTitle, MsgButtons::YesNo) != MsgAnswer::Yes)
+        return kConfigReset;
+    if (ConfigFileOld(app, oldPath) != -1)
+        return kConfigScreenMode;
+    ask(app, kUnreadable, kReadTitle, MsgButtons::Ok);
+    return kConfigReset;
+}
+
+// Mode 16; the next mode, 0 when nothing more is to be done.
+int readStep(App& app) {
+    const std::string path = configPath(app, kConfigFileName);
+    if (!FileExists(path))
+        return offerImport(app);
+
+    ErrorTrap trap;
+    bool write = false;
+    const auto target = readConfig(path, app.settings, trap);
+
+    if (target && charCount(*target) > kShortestTarget &&
+        *target != app.settings.TargetWindowName) {
+        const std::string question = "ターゲットは " + *target + " でよろしいいですか？";
+        if (ask(app, question, "ターゲット変更選択", MsgButtons::YesNo) == MsgAnswer::Yes) {
+            app.settings.TargetWindowName = *target;
+            DebugLog(app, "Target Change : " + *target);
+            write = true;
+        }
+    }
+
+    if (trap.tripped()) {
+        ask(app,
+            kUnreadable + kCrLf + "　　以前のファイルは「MV2ConfigBack.ini」で保存されます。" +
+                kCrLf,
+            kReadTitle, MsgButtons::Ok);
+        // A backup that cannot be made is not worth a message of its own; the reset follows.
+        (void)copyFile(path, configPath(app, kConfigBackupName));
+        trap.finish(app, "ConfigFile");
+        return kConfigReset;
+    }
+
+    Settings& s = app.settings;
+    if (s.SaveFolder.empty() || !FileExists(s.SaveFolder)) {
+        s.SaveFolder = app.programFolder;
+        ask(app, "時給記録フォルダが不正のため" + kCrLf + "デフォルトフォルダに変更しました。",
+            kReadTitle, MsgButtons::Ok);
+        write = true;
+    }
+    return write ? kConfigWrite : 0;
+}
+
+// Full screen or window decides where the capture areas lie.
+void screenModeStep(App& app) {
+    const std::string title = "検査領域追従選択";
+    const std::string question = app.settings.TargetWindowName +
+                                 "をフルスクリーンでプレイするときは「はい」を、" + kCrLf +
+                                 "ウィンドウモードでプレイする場合は「いいえ」を選択してください。";
+    bool fullScreen = ask(app, question, title, MsgButtons::YesNo) == MsgAnswer::Yes;
+    const std::string confirm = std::string(fullScreen ? "フルスクリーンモードでよろしいですか？"
+                                                       : "ウィンドウモードでよろしいですか？") +
+                                kCrLf +
+                                "※注意！ Windowsの環境により逆を選択したほうが良い場合もあります。";
+    if (ask(app, confirm, title, MsgButtons::OkCancel) != MsgAnswer::Ok)
+        fullScreen = !fullScreen;
+    applyDefaults(app.settings, ResetStep::ScreenMode, app.programFolder, fullScreen);
+}
+
+void writeStep(App& app, const BeforeReplace& beforeReplace) {
+    ErrorTrap trap;
+    trap.guard([&] {
+        trap.note(writeTextFileAtomic(configPath(app, kConfigFileName),
+                                      configText(app.settings, app.AppTitle), beforeReplace));
+    });
+    if (!trap.tripped())
+        return;
+    ask(app, "設定をファイルに保存できませんでした。", "設定ファイル書き込み", MsgButtons::Ok);
+    trap.finish(app, "ConfigFile 2");
+}
+
+}  // namespace
+
+void ConfigFile(App& app, int mode, const BeforeReplace& beforeReplace) {
+    // Each step names the one that follows it, as the modes chain: read → write, or
+    // read/reset → screen mode → write.
+    int next = mode;
+    while (next != 0) {
+        switch (next) {
+            case kConfigRead:
+                next = readStep(app);
+                break;
+            case kConfigReset:
+                applyDefaults(app.settings, ResetStep::General, app.programFolder, true);
+                next = kConfigScreenMode;
+                break;
+            case kConfigScreenMode:
+                screenModeStep(app);
+                next = kConfigWrite;
+                break;
+            case kConfigWrite:
+                writeStep(app, beforeReplace);
+                next = 0;
+                break;
+            default:
+                next = 0;
+                break;
+        }
+    }
+}
+
+int ConfigFileOld(App& app, const std::string& path) {
+    if (!FileExists(path))
+        return -1;
+    ErrorTrap trap;
+    trap.guard([&] {
+        auto lines = readLines(path);
+        if (!lines) {
+            trap.note(lines.error());
+            return;
+        }
+        // The older file starts with what is line 2 here and ends with line 20.
+        FieldCursor cursor(lines.value());
+        readFieldLines(cursor, app.settings, kTitleLine + 1, kOldConfigLastLine, trap);
+    });
+    if (!trap.tripped())
+        return 0;
+    trap.finish(app, "ConfigFileOld");
+    return -1;
+}
+
+std::optional<Settings> ReadConfigQuiet(const std::string& folder) {
+    const std::string path = joinPath(folder, kConfigFileName);
+    if (!FileExists(path))
+        return std::nullopt;
+    Settings s;
+    s.SaveFolder = folder;
+    ErrorTrap trap;
+    const auto target = readConfig(path, s, trap);
+    if (trap.tripped())
+        return std::nullopt;
+    if (target && charCount(*target) > kShortestTarget)
+        s.TargetWindowName = *target;
+    return s;
+}
+
+}  // namespace mv

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/TextFile.h"
+#include "config/Settings.h"
+
+namespace mv {
+
+struct App;
+
+// Modes of ConfigFile.
+inline constexpr int kConfigReset = 1;       // defaults, the screen-mode question, then a write
+inline constexpr int kConfigScreenMode = 2;  // internal: after a reset or an import
+inline constexpr int kConfigRead = 16;       // read the file (repairs end in a write)
+inline constexpr int kConfigWrite = 32;      // write the file from Settings
+
+inline constexpr const char* kConfigFileName = "MV2KConfig.ini";
+inline constexpr const char* kConfigBackupName = "MV2ConfigBack.ini";
+inline constexpr const char* kOldConfigFileName = "MV2Config.ini";
+
+// Reads, resets or writes app.settings and the configuration file in the program's folder,
+// asking the user where the file leaves a choice. Never fails to the caller: on return every
+// field of app.settings holds a usable value. beforeReplace runs once a write's temporary file
+// is complete, just before it replaces the file (tests use it to fail the write there).
+void ConfigFile(App& app, int mode, const BeforeReplace& beforeReplace = {});
+
+// Imports the general settings of the older configuration file at path into app.settings.
+// 0 when every field was read; -1 when the file is missing (silently) or a field failed (one
+// error-trap line in the debug log). Values read before a failure stay in app.settings.
+int ConfigFileOld(App& app, const std::string& path);
+
+// The configuration of folder's file without asking, writing or logging anything; nullopt when
+// the file is missing or unreadable. Fields the file does not hold keep their declared
+// defaults (the save folder is folder), and a window name on the last line longer than four
+// characters is taken as the target.
+std::optional<Settings> ReadConfigQuiet(const std::string& folder);
+
+}  // namespace mv

@@ -1,0 +1,126 @@
+#include "config/ConfigReader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <limits>
+
+#include "config/SettingsField.h"
+
+namespace mv {
+
+namespace {
+
+Error mismatch(const std::string& what) {
+    return Error{kErrorTypeMismatch, "Type mismatch: " + what};
+}
+
+bool equalsIgnoringCase(const std::string& s, std::string_view word) {
+    return s.size() == word.size() &&
+           std::equal(s.begin(), s.end(), word.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == b;
+           });
+}
+
+// The digits after an optional sign, or an empty view when the field is not a whole number.
+std::string_view digitsOf(const std::string& field, bool& negative) {
+    std::string_view v(field);
+    negative = false;
+    if (!v.empty() && (v.front() == '+' || v.front() == '-')) {
+        negative = v.front() == '-';
+        v.remove_prefix(1);
+    }
+    const bool allDigits =
+        std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return allDigits ? v : std::string_view();
+}
+
+Result<FieldValue> parseAs(FieldType type, const std::string& field) {
+    switch (type) {
+        case FieldType::Integer: {
+            auto r = parseInteger(field);
+            if (!r)
+                return r.error();
+            return FieldValue(r.value());
+        }
+        case FieldType::Boolean: {
+            auto r = parseBoolean(field);
+            if (!r)
+                return r.error();
+            return FieldValue(r.value());
+        }
+        case FieldType::Text:
+            break;
+    }
+    return FieldValue(field);
+}
+
+}  // namespace
+
+Result<int> parseInteger(const std::string& field) {
+    bool negative = false;
+    const std::string_view digits = digitsOf(field, negative);
+    if (digits.empty())
+        return mismatch("\"" + field + "\" is not a whole number");
+    long long value = 0;
+    const long long limit = negative ? -static_cast<long long>(std::numeric_limits<int>::min())
+                                     : std::numeric_limits<int>::max();
+    for (char c : digits) {
+        value = value * 10 + (c - '0');
+        if (value > limit)
+            return Error{kErrorOverflow, "Overflow: " + field};
+    }
+    return static_cast<int>(negative ? -value : value);
+}
+
+Result<bool> parseBoolean(const std::string& field) {
+    if (equalsIgnoringCase(field, "true"))
+        return true;
+    if (equalsIgnoringCase(field, "false"))
+        return false;
+    bool negative = false;
+    const std::string_view digits = digitsOf(field, negative);
+    if (digits.empty())
+        return mismatch("\"" + field + "\" is not a Boolean");
+    return digits.find_first_not_of('0') != std::string_view::npos;
+}
+
+void readFieldLines(FieldCursor& cursor, Settings& s, int first, int last, ErrorTrap& trap) {
+    const auto& fields = settingsFields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const SettingsField& f = fields[i];
+        if (f.line < first || f.line > last)
+            continue;
+        if (auto text = cursor.field()) {
+            auto value = parseAs(f.type(), *text);
+            if (value) {
+                f.assign(s, value.value());
+            } else {
+                trap.note(
+                    Error{value.error().number, value.error().description + " (" + f.name + ")"});
+            }
+        } else {
+            trap.note(Error{kErrorPastEnd, "Input past end of file (" + f.name + ")"});
+        }
+        const bool lastOnLine = i + 1 == fields.size() || fields[i + 1].line != f.line;
+        if (lastOnLine && !cursor.field()) {
+            trap.note(Error{kErrorPastEnd, "Input past end of file (label of line " +
+                                               std::to_string(f.line) + ")"});
+        }
+    }
+}
+
+std::optional<std::string> readConfigLines(const std::vector<std::string>& lines, Settings& s,
+                                           ErrorTrap& trap) {
+    FieldCursor cursor(lines);
+    if (!cursor.restOfLine())
+        trap.note(Error{kErrorPastEnd, "Input past end of file (title)"});
+    readFieldLines(cursor, s, kTitleLine + 1, kTargetLine - 1, trap);
+    auto last = cursor.restOfLine();
+    if (!last) {
+        trap.note(Error{kErrorPastEnd, "Input past end of file (TargetWindowName)"});
+        return std::nullopt;
+    }
+    return trimBlanks(last->substr(0, last->find(',')));
+}
+
+}  // namespace mv
