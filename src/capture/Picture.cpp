@@ -1,0 +1,25 @@
+#include "capture/Picture.h"
+
+#include <string_view>
+
+#include "app/TextFile.h"
+#include "capture/Bmp.h"
+
+namespace mv {
+
+const PixelBlock& Picture::pixels() const {
+    static const PixelBlock kNone;
+    return m_pixels ? *m_pixels : kNone;
+}
+
+bool Picture::saveBmp(const std::string& path) const {
+    if (empty()) {
+        return false;
+    }
+    std::vector<std::uint8_t> bytes = encodeBmp(*m_pixels);
+    return writeFileAtomic(
+               path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))
+        .ok();
+}
+
+}  // namespace mv

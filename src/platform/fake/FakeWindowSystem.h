@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/WindowSystem.h"
+
+namespace mv {
+
+// Scripted desktop windows for tests: each has a title, a client area of given pixels (from a
+// block, an image file or the game screen renderer), a frame around it and a place on the
+// screen. The window added or raised last is on top.
+class FakeWindowSystem final : public WindowSystem {
+public:
+    static constexpr std::uint32_t kFrameColour = 0x00C0C0C0;
+
+    WindowHandle addWindow(std::string title, PixelBlock client);
+    // The client pixels from a .bmp file; the empty handle when the file cannot be read.
+    WindowHandle addWindowFromFile(std::string title, const std::string& bmpPath);
+    void setTitle(WindowHandle window, std::string title);
+    void setClient(WindowHandle window, PixelBlock client);
+    // Decoration sizes around the client area, and the frame's top-left on the screen.
+    void setFrame(WindowHandle window, int border, int titleBar);
+    void moveTo(WindowHandle window, int left, int top);
+    // A hidden or minimised window keeps its title but shows nothing: copies come back black.
+    void setVisible(WindowHandle window, bool visible);
+    void raise(WindowHandle window);
+    void setForeground(WindowHandle window) { m_foreground = window; }
+    void close(WindowHandle window);
+
+    struct CopyRequest {
+        WindowHandle window;
+        bool clientArea = true;
+        int sx = 0, sy = 0, width = 0, height = 0;
+    };
+    // Every copy asked for, oldest first.
+    const std::vector<CopyRequest>& copies() const { return m_copies; }
+
+    WindowHandle findWindow(const std::string& exactTitle) override;
+    WindowHandle foregroundWindow() override { return m_foreground; }
+    WindowRect windowRect(WindowHandle window) override;
+    PixelBlock copyArea(WindowHandle window, bool clientArea, int sx, int sy, int width,
+                        int height) override;
+
+private:
+    struct Window {
+        WindowHandle handle;
+        std::string title;
+        PixelBlock client;
+        int border = 0;
+        int titleBar = 0;
+        int left = 0;
+        int top = 0;
+        bool visible = true;
+    };
+    Window* find(WindowHandle window);
+    PixelBlock wholeWindow(const Window& w) const;
+
+    std::vector<Window> m_windows;  // bottom first
+    WindowHandle m_foreground;
+    std::uint64_t m_nextId = 1;
+    std::vector<CopyRequest> m_copies;
+};
+
+}  // namespace mv

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "config/Settings.h"
+#include "platform/PixelBlock.h"
+
+namespace mv {
+
+// What the game shows: the three numbers the program reads.
+struct GameReadings {
+    int level = 1;
+    long long expHundredths = 0;  // 12.34 % is 1234
+    long long money = 0;
+};
+
+// The game client's screen as the program sees it: the numbers drawn in the game's glyphs
+// (the reference patterns of settings) at the capture areas of settings, in colours that the
+// default binarization reads as ink, on a dark background.
+namespace GameScreen {
+
+inline constexpr std::uint32_t kBackground = bgr(16, 16, 40);
+// Ink per area: level and money bright (above their thresholds), experience a mid grey inside
+// the band between its threshold and its mask.
+inline constexpr std::uint32_t kInk[kAreaCount] = {bgr(255, 255, 255), bgr(120, 130, 120),
+                                                   bgr(255, 240, 160)};
+
+// Draws text with area's glyphs with its top-left at x, y: digits as their reference
+// patterns, '%' as the experience delimiter, '.' as a one-pixel point that matches no glyph.
+// Experience glyphs get one blank column after each, as the game spaces them; the others carry
+// their spacing in their own blank columns. Returns the column after the last one drawn.
+int drawText(PixelBlock& target, const Settings& settings, int area, int x, int y,
+             std::string_view text, std::uint32_t ink);
+
+// The texts the game writes: "125", "56.78%", "1234567".
+std::string levelText(const GameReadings& readings);
+std::string expText(const GameReadings& readings);
+std::string moneyText(const GameReadings& readings);
+
+// A client area of width x height with the three readings drawn at their capture areas.
+PixelBlock render(const Settings& settings, const GameReadings& readings, int width = 800,
+                  int height = 600);
+
+}  // namespace GameScreen
+
+}  // namespace mv

@@ -1,0 +1,397 @@
+#include "platform/x11/X11WindowSystem.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+namespace mv {
+
+namespace {
+
+// Xlib's error handler takes no context, so the error of the call in progress lands here.
+int g_trappedError = 0;
+
+int recordError(Display*, XErrorEvent* event) {
+    g_trappedError = event->error_code;
+    return 0;
+}
+
+// The default handler ends the process on a BadWindow or BadMatch (a window destroyed during a
+// tree walk, a rectangle off the screen, an unmapped window); inside a trap they become values.
+// Only requests with replies run inside a trap, so every error has arrived when it ends.
+class ErrorTrap {
+  public:
+    ErrorTrap() : m_previous(XSetErrorHandler(recordError)) { g_trappedError = 0; }
+    ~ErrorTrap() { XSetErrorHandler(m_previous); }
+    ErrorTrap(const ErrorTrap&) = delete;
+    ErrorTrap& operator=(const ErrorTrap&) = delete;
+    bool failed() const { return g_trappedError != 0; }
+    void clear() { g_trappedError = 0; }
+
+  private:
+    XErrorHandler m_previous;
+};
+
+std::string latin1ToUtf8(const unsigned char* text, std::size_t length) {
+    std::string out;
+    out.reserve(length);
+    for (std::size_t i = 0; i < length; ++i) {
+        unsigned char c = text[i];
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+// One colour channel of a pixel, scaled to 0-255.
+std::uint32_t channel(unsigned long pixel, unsigned long mask) {
+    if (mask == 0) {
+        return 0;
+    }
+    int shift = std::countr_zero(mask);
+    unsigned long max = mask >> shift;
+    unsigned long value = (pixel & mask) >> shift;
+    return static_cast<std::uint32_t>(value * 255 / max);
+}
+
+}  // namespace
+
+struct X11WindowSystem::Connection {
+    Display* display = nullptr;
+    Window root = 0;
+    Atom netWmName = 0;
+    Atom utf8String = 0;
+    Atom wmState = 0;
+    Atom netActiveWindow = 0;
+    Atom netSupportingWmCheck = 0;
+
+    ~Connection() {
+        if (display) {
+            XCloseDisplay(display);
+        }
+    }
+
+    struct Property {
+        Atom type = 0;
+        int format = 0;
+        std::vector<unsigned char> data;  // format 32 items are longs, as Xlib hands them out
+        unsigned long items = 0;
+    };
+
+    std::optional<Property> property(Window window, Atom name, long maxLongs = 1 << 16) const {
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display, window, name, 0, maxLongs, False, AnyPropertyType, &type,
+                               &format, &items, &after, &data) != Success) {
+            return std::nullopt;
+        }
+        std::optional<Property> result;
+        if (type != 0) {
+            std::size_t unit = format == 32 ? sizeof(long) : static_cast<std::size_t>(format / 8);
+            result = Property{type, format, std::vector<unsigned char>(data, data + items * unit),
+                              items};
+        }
+        if (data) {
+            XFree(data);
+        }
+        return result;
+    }
+
+    Window windowProperty(Window window, Atom name) const {
+        auto value = property(window, name, 1);
+        if (!value || value->type != XA_WINDOW || value->format != 32 || value->items < 1) {
+            return 0;
+        }
+        unsigned long id = 0;
+        std::memcpy(&id, value->data.data(), sizeof id);
+        return id;
+    }
+
+    bool hasWmState(Window window) const { return property(window, wmState, 0).has_value(); }
+
+    std::optional<std::string> title(Window window) const {
+        if (auto name = property(window, netWmName);
+            name && name->type == utf8String && name->format == 8) {
+            return std::string(name->data.begin(), name->data.end());
+        }
+        auto name = property(window, XA_WM_NAME);
+        if (!name || name->format != 8) {
+            return std::nullopt;
+        }
+        if (name->type == utf8String) {
+            return std::string(name->data.begin(), name->data.end());
+        }
+        if (name->type == XA_STRING) {
+            return latin1ToUtf8(name->data.data(), name->data.size());
+        }
+        // Compound text and the like: Xlib knows how to turn them into UTF-8.
+        XTextProperty text{name->data.data(), name->type, name->format, name->items};
+        char** list = nullptr;
+        int count = 0;
+        std::optional<std::string> result;
+        if (Xutf8TextPropertyToTextList(display, &text, &list, &count) >= Success && count > 0) {
+            result = std::string(list[0]);
+        }
+        if (list) {
+            XFreeStringList(list);
+        }
+        return result;
+    }
+
+    std::vector<Window> childrenTopFirst(Window window) const {
+        Window rootReturn = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        std::vector<Window> result;
+        if (XQueryTree(display, window, &rootReturn, &parent, &children, &count) && children) {
+            result.assign(children, children + count);  // Xlib lists them bottom first
+            std::reverse(result.begin(), result.end());
+        }
+        if (children) {
+            XFree(children);
+        }
+        return result;
+    }
+
+    // The ancestor whose parent is the root: the window manager's frame, or the window itself
+    // when nobody reparented it.
+    Window topLevelOf(Window window) const {
+        while (window != 0) {
+            Window rootReturn = 0;
+            Window parent = 0;
+            Window* children = nullptr;
+            unsigned int count = 0;
+            if (!XQueryTree(display, window, &rootReturn, &parent, &children, &count)) {
+                return 0;
+            }
+            if (children) {
+                XFree(children);
+            }
+            if (parent == rootReturn || parent == 0) {
+                return window;
+            }
+            window = parent;
+        }
+        return 0;
+    }
+
+    Window clientBelow(Window window) const {
+        if (hasWmState(window)) {
+            return window;
+        }
+        for (Window child : childrenTopFirst(window)) {
+            if (Window client = clientBelow(child)) {
+                return client;
+            }
+        }
+        return 0;
+    }
+
+    // The application's own window inside a top-level: the one the window manager marked with
+    // WM_STATE. Without a window manager nobody marks anything; then a mapped top-level that is
+    // not a popup is the client. Unmapped helpers with the game's title stay out either way.
+    Window clientOf(Window topLevel) const {
+        if (Window client = clientBelow(topLevel)) {
+            return client;
+        }
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display, topLevel, &attributes) &&
+            attributes.map_state != IsUnmapped && !attributes.override_redirect) {
+            return topLevel;
+        }
+        return 0;
+    }
+
+    // A window manager that exited leaves its check window's id behind on the root.
+    bool windowManagerRuns() const {
+        Window check = windowProperty(root, netSupportingWmCheck);
+        return check != 0 && windowProperty(check, netSupportingWmCheck) == check;
+    }
+};
+
+std::unique_ptr<X11WindowSystem> X11WindowSystem::open(const std::string& displayName) {
+    auto connection = std::make_unique<Connection>();
+    connection->display = XOpenDisplay(displayName.empty() ? nullptr : displayName.c_str());
+    if (!connection->display) {
+        return nullptr;
+    }
+    Display* display = connection->display;
+    connection->root = DefaultRootWindow(display);
+    const char* names[] = {"_NET_WM_NAME", "UTF8_STRING", "WM_STATE", "_NET_ACTIVE_WINDOW",
+                           "_NET_SUPPORTING_WM_CHECK"};
+    Atom atoms[5] = {};
+    XInternAtoms(display, const_cast<char**>(names), 5, False, atoms);
+    connection->netWmName = atoms[0];
+    connection->utf8String = atoms[1];
+    connection->wmState = atoms[2];
+    connection->netActiveWindow = atoms[3];
+    connection->netSupportingWmCheck = atoms[4];
+    return std::unique_ptr<X11WindowSystem>(new X11WindowSystem(std::move(connection)));
+}
+
+X11WindowSystem::X11WindowSystem(std::unique_ptr<Connection> connection)
+    : m_connection(std::move(connection)) {}
+
+X11WindowSystem::~X11WindowSystem() = default;
+
+WindowHandle X11WindowSystem::findWindow(const std::string& exactTitle) {
+    const Connection& c = *m_connection;
+    ErrorTrap trap;
+    // Topmost first, as the desktop's own lookup answers when two windows share a title.
+    for (Window topLevel : c.childrenTopFirst(c.root)) {
+        Window client = c.clientOf(topLevel);
+        if (client == 0) {
+            continue;
+        }
+        if (auto title = c.title(client); title && *title == exactTitle) {
+            return WindowHandle{client};
+        }
+    }
+    return {};
+}
+
+WindowHandle X11WindowSystem::foregroundWindow() {
+    const Connection& c = *m_connection;
+    ErrorTrap trap;
+    if (c.windowManagerRuns()) {
+        Window active = c.windowProperty(c.root, c.netActiveWindow);
+        if (active == 0) {
+            return {};
+        }
+        return WindowHandle{c.hasWmState(active) ? active : c.clientOf(c.topLevelOf(active))};
+    }
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(c.display, &focus, &revert);
+    if (focus == PointerRoot) {
+        // Keyboard input goes to whatever is under the pointer.
+        Window rootReturn = 0;
+        Window child = 0;
+        int rootX = 0, rootY = 0, x = 0, y = 0;
+        unsigned int buttons = 0;
+        if (!XQueryPointer(c.display, c.root, &rootReturn, &child, &rootX, &rootY, &x, &y,
+                           &buttons) ||
+            child == 0) {
+            return {};
+        }
+        return WindowHandle{c.clientOf(child)};
+    }
+    if (focus == 0 || focus == c.root) {
+        return {};
+    }
+    Window topLevel = c.topLevelOf(focus);
+    return topLevel ? WindowHandle{c.clientOf(topLevel)} : WindowHandle{};
+}
+
+WindowRect X11WindowSystem::windowRect(WindowHandle window) {
+    const Connection& c = *m_connection;
+    ErrorTrap trap;
+    Window frame = c.topLevelOf(window.id);
+    Window rootReturn = 0;
+    int x = 0, y = 0;
+    unsigned int width = 0, height = 0, border = 0, depth = 0;
+    if (frame == 0 ||
+        !XGetGeometry(c.display, frame, &rootReturn, &x, &y, &width, &height, &border, &depth)) {
+        return {};
+    }
+    return WindowRect{x + static_cast<int>(border), y + static_cast<int>(border),
+                      static_cast<int>(width), static_cast<int>(height)};
+}
+
+PixelBlock X11WindowSystem::copyArea(WindowHandle window, bool clientArea, int sx, int sy,
+                                     int width, int height) {
+    PixelBlock block(std::max(width, 0), std::max(height, 0));
+    if (block.empty() || !window) {
+        return block;
+    }
+    const Connection& c = *m_connection;
+    ErrorTrap trap;
+    Window source = clientArea ? window.id : c.topLevelOf(window.id);
+    Window rootReturn = 0;
+    int wx = 0, wy = 0;
+    unsigned int ww = 0, wh = 0, border = 0, depth = 0;
+    if (source == 0 ||
+        !XGetGeometry(c.display, source, &rootReturn, &wx, &wy, &ww, &wh, &border, &depth)) {
+        return block;
+    }
+    // The part of the rectangle inside the window; the rest stays zero.
+    long long x0 = std::max<long long>(sx, 0);
+    long long y0 = std::max<long long>(sy, 0);
+    long long x1 = std::min<long long>(static_cast<long long>(sx) + width, ww);
+    long long y1 = std::min<long long>(static_cast<long long>(sy) + height, wh);
+    if (x0 >= x1 || y0 >= y1) {
+        return block;
+    }
+    XImage* image = XGetImage(c.display, source, static_cast<int>(x0), static_cast<int>(y0),
+                              static_cast<unsigned>(x1 - x0), static_cast<unsigned>(y1 - y0),
+                              AllPlanes, ZPixmap);
+    if (!image) {
+        // BadMatch: unmapped, or partly off the screen. Keep to the screen and try once more.
+        trap.clear();
+        Window child = 0;
+        int rx = 0, ry = 0;
+        int rootX = 0, rootY = 0;
+        unsigned int rootW = 0, rootH = 0, rootBorder = 0, rootDepth = 0;
+        Window rootOfRoot = 0;
+        if (!XTranslateCoordinates(c.display, source, rootReturn, 0, 0, &rx, &ry, &child) ||
+            !XGetGeometry(c.display, rootReturn, &rootOfRoot, &rootX, &rootY, &rootW, &rootH,
+                          &rootBorder, &rootDepth)) {
+            return block;
+        }
+        x0 = std::max<long long>(x0, -rx);
+        y0 = std::max<long long>(y0, -ry);
+        x1 = std::min<long long>(x1, static_cast<long long>(rootW) - rx);
+        y1 = std::min<long long>(y1, static_cast<long long>(rootH) - ry);
+        if (x0 >= x1 || y0 >= y1) {
+            return block;
+        }
+        image = XGetImage(c.display, source, static_cast<int>(x0), static_cast<int>(y0),
+                          static_cast<unsigned>(x1 - x0), static_cast<unsigned>(y1 - y0), AllPlanes,
+                          ZPixmap);
+        if (!image) {
+            return block;
+        }
+    }
+    const int offsetX = static_cast<int>(x0 - sx);
+    const int offsetY = static_cast<int>(y0 - sy);
+    const bool bgrx = image->bits_per_pixel == 32 && image->byte_order == LSBFirst &&
+                      image->red_mask == 0xFF0000 && image->green_mask == 0xFF00 &&
+                      image->blue_mask == 0xFF;
+    for (int row = 0; row < image->height; ++row) {
+        std::uint32_t* out = &block.at(offsetX, offsetY + row);
+        if (bgrx) {
+            std::memcpy(out, image->data + static_cast<std::ptrdiff_t>(row) * image->bytes_per_line,
+                        static_cast<std::size_t>(image->width) * 4);
+            // The fourth byte is 00 or ff depending on who drew the pixel.
+            for (int col = 0; col < image->width; ++col) {
+                out[col] &= 0x00FFFFFF;
+            }
+        } else {
+            for (int col = 0; col < image->width; ++col) {
+                unsigned long pixel = XGetPixel(image, col, row);
+                out[col] = channel(pixel, image->blue_mask) |
+                           (channel(pixel, image->green_mask) << 8) |
+                           (channel(pixel, image->red_mask) << 16);
+            }
+        }
+    }
+    XDestroyImage(image);
+    return block;
+}
+
+}  // namespace mv
