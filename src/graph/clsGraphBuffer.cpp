@@ -1,0 +1,148 @@
+#include "graph/clsGraphBuffer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "graph/GraphErrors.h"
+
+namespace mv {
+namespace {
+
+const Fixed kNoValue = Fixed::fromInt(-1);
+
+std::int32_t roundHalfEven(Fixed v) {
+    std::int64_t q = v.raw() / Fixed::kScale;
+    std::int64_t r = v.raw() % Fixed::kScale;
+    if (r < 0) {
+        r += Fixed::kScale;
+        q -= 1;
+    }
+    if (2 * r > Fixed::kScale || (2 * r == Fixed::kScale && q % 2 != 0)) {
+        q += 1;
+    }
+    return static_cast<std::int32_t>(q);
+}
+
+Fixed capRate(Fixed rate) {
+    return std::min(rate, Fixed::fromInt(clsGraphBuffer::kRateLimit));
+}
+
+// sum / count in double precision, to the nearest ten-thousandth; 0 when nothing counted.
+Fixed average(Fixed sum, int count) {
+    if (count == 0) {
+        return Fixed();
+    }
+    return Fixed::fromDouble(sum.toDouble() / count).value_or(Fixed());
+}
+
+}  // namespace
+
+clsGraphBuffer::clsGraphBuffer(NowSource now)
+    : m_now(std::move(now)), m_samples(kInitialSize, NewGraphData(0, {}, {}, {}, {})) {}
+
+clsGraphFormat clsGraphBuffer::NewGraphData(double Time, Fixed RateE, Fixed RateM, Fixed RateAveE,
+                                            Fixed RateAveM) {
+    return clsGraphFormat(Time, RateE, RateM, RateAveE, RateAveM);
+}
+
+Result<const clsGraphFormat*> clsGraphBuffer::Value(int Index) const {
+    if (Index < 0 || Index >= BufferSize()) {
+        return kSubscriptOutOfRange;
+    }
+    return &m_samples[static_cast<std::size_t>(Index)];
+}
+
+Status clsGraphBuffer::BufferSize(int size) {
+    if (size <= 0) {
+        return kSubscriptOutOfRange;
+    }
+    m_samples.resize(static_cast<std::size_t>(std::min(size, kMaxSize)),
+                     NewGraphData(0, {}, {}, {}, {}));
+    return {};
+}
+
+std::int32_t clsGraphBuffer::MaxValueTime() const {
+    return static_cast<std::int32_t>(std::nearbyint(m_maxValue.Time()));
+}
+std::int32_t clsGraphBuffer::MaxValueRateE() const {
+    return roundHalfEven(m_maxValue.RateE());
+}
+std::int32_t clsGraphBuffer::MaxValueRateM() const {
+    return roundHalfEven(m_maxValue.RateM());
+}
+std::int32_t clsGraphBuffer::MaxValueRateAveE() const {
+    return roundHalfEven(m_maxValue.RateAveE());
+}
+std::int32_t clsGraphBuffer::MaxValueRateAveM() const {
+    return roundHalfEven(m_maxValue.RateAveM());
+}
+
+void clsGraphBuffer::DataShift(int n, int ShiftDirection) {
+    if (n < 0) {
+        return;
+    }
+    n = std::min(n, BufferSize());
+    auto first = m_samples.begin();
+    auto last = m_samples.end();
+    if (ShiftDirection == kTowardsOlder) {
+        std::rotate(first, last - n, last);
+        std::fill(first, first + n, NewGraphData(0, {}, {}, {}, {}));
+    } else if (ShiftDirection == kTowardsNewer) {
+        std::rotate(first, first + n, last);
+        std::fill(last - n, last, NewGraphData(0, {}, {}, {}, {}));
+    }
+}
+
+void clsGraphBuffer::AddGraphData(Fixed nRateE, Fixed nRateM, int AveNum, int MaxNum,
+                                  double nTime) {
+    DataShift(1, kTowardsOlder);
+    if (nTime == 0) {
+        nTime = m_now();
+    }
+    AveNum = std::min(AveNum, BufferSize());
+
+    clsGraphFormat& newest = m_samples.front();
+    newest.Time(nTime);
+    newest.RateE(capRate(nRateE));
+    newest.RateM(capRate(nRateM));
+
+    // Empty samples count as real zeros; only the no-value marker leaves the window.
+    int countE = AveNum;
+    int countM = AveNum;
+    Fixed sumE;
+    Fixed sumM;
+    for (int i = 0; i < AveNum; ++i) {
+        const clsGraphFormat& s = m_samples[static_cast<std::size_t>(i)];
+        if (s.RateE() == kNoValue) {
+            --countE;
+        } else {
+            sumE += s.RateE();
+        }
+        if (s.RateM() == kNoValue) {
+            --countM;
+        } else {
+            sumM += s.RateM();
+        }
+    }
+    newest.RateAveE(average(sumE, countE));
+    newest.RateAveM(average(sumM, countM));
+    m_aveNum = AveNum;
+
+    FindMaxValue(MaxNum);
+}
+
+void clsGraphBuffer::FindMaxValue(int MaxNum) {
+    m_maxValue.Clear();
+    MaxNum = std::min(MaxNum, BufferSize());
+    for (int i = 0; i < MaxNum; ++i) {
+        const clsGraphFormat& s = m_samples[static_cast<std::size_t>(i)];
+        m_maxValue.Time(std::max(m_maxValue.Time(), s.Time()));
+        m_maxValue.RateE(std::max(m_maxValue.RateE(), s.RateE()));
+        m_maxValue.RateM(std::max(m_maxValue.RateM(), s.RateM()));
+        m_maxValue.RateAveE(std::max(m_maxValue.RateAveE(), s.RateAveE()));
+        m_maxValue.RateAveM(std::max(m_maxValue.RateAveM(), s.RateAveM()));
+    }
+    m_maxNum = MaxNum;
+}
+
+}  // namespace mv
