@@ -4,6 +4,7 @@
 
 #include "app/Random.h"
 #include "config/Settings.h"
+#include "recognition/RecognitionState.h"
 
 namespace mv {
 
@@ -35,7 +36,8 @@ struct App {
     bool DebugMode = false;
     bool Closing = false;
     bool PopupShown = false;
-    Random random;  // reseeded by SeedRandom; drawn by the random tools
+    Random random;                 // reseeded by SeedRandom; drawn by the random tools
+    RecognitionState recognition;  // the areas' last conversions and read-outs
 };
 
 }  // namespace mv

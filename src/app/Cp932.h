@@ -12,10 +12,6 @@ namespace mv {
 std::string toCp932(std::string_view utf8);
 std::string fromCp932(std::string_view cp932);
 
-// The number of characters (Unicode code points) of a UTF-8 text; a byte that does not start
-// a valid sequence counts as one character.
-int charCount(std::string_view utf8);
-
 // Display columns of a text, by the double-byte code page's rule: ASCII (including control
 // characters) and half-width katakana U+FF61-U+FF9F count 1, every other character 2.
 int DisplayWidth(std::string_view utf8);

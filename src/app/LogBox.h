@@ -18,6 +18,8 @@ class LogBox {
 
     // Replaces the text; the caret is kept where it was, within the new text, selection 0.
     void setText(std::string text);
+    // Replaces the text and puts the caret at caret (within the text), selection 0.
+    void setText(std::string text, std::size_t caret);
     void setCaret(std::size_t caret, std::size_t selectionLength = 0);
     void clear() { setText({}); }
 

@@ -12,7 +12,7 @@ namespace mv {
 // block, an image file or the game screen renderer), a frame around it and a place on the
 // screen. The window added or raised last is on top.
 class FakeWindowSystem final : public WindowSystem {
-public:
+  public:
     static constexpr std::uint32_t kFrameColour = 0x00C0C0C0;
 
     WindowHandle addWindow(std::string title, PixelBlock client);
@@ -43,7 +43,7 @@ public:
     PixelBlock copyArea(WindowHandle window, bool clientArea, int sx, int sy, int width,
                         int height) override;
 
-private:
+  private:
     struct Window {
         WindowHandle handle;
         std::string title;

@@ -1,0 +1,21 @@
+#include "app/CaptureBeep.h"
+
+#include "platform/Sound.h"
+
+namespace mv {
+
+void CaptureBeep(Sound& sound, int BeepBeep) {
+    struct Tone {
+        int hz;
+        int ms;
+    };
+    static constexpr Tone kTones[] = {{500, 75}, {2000, 75}, {500, 200}, {2000, 200}};
+    if (BeepBeep == 1) {
+        sound.systemBeep();
+    } else if (BeepBeep >= 2 && BeepBeep <= 5) {
+        const Tone& t = kTones[BeepBeep - 2];
+        sound.tone(t.hz, t.ms);
+    }
+}
+
+}  // namespace mv

@@ -1,0 +1,68 @@
+#include "app/DebugLog.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "app/App.h"
+#include "app/Paths.h"
+#include "app/TextFile.h"
+
+namespace mv {
+
+std::string NowText(const LocalTime& t) {
+    // Plain integer formatting: the locale's date and time separators never enter.
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d/%02d/%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
+                  t.minute, t.second);
+    return buf;
+}
+
+std::string NowText(Clock& clock) {
+    return NowText(clock.localTime());
+}
+
+void DebugLog(const App& app, std::string_view text, int NewFile) {
+    std::string path = joinPath(app.programFolder, kDebugLogName);
+    bool exists = FileExists(path);
+    LineMode mode = LineMode::Append;
+    if (!exists || NewFile == 1) {
+        if (exists) {
+            // The backup is only a courtesy: the new log starts even when it cannot be made.
+            (void)copyFile(path, joinPath(app.programFolder, kDebugBackupName));
+        }
+        mode = LineMode::Create;
+    }
+    std::string entry = NowText(*app.ports.clock);
+    entry += ' ';
+    entry += text;
+    // The log is where failures are reported; its own failure has nowhere to go.
+    (void)writeLine(path, entry, mode);
+}
+
+std::string ErrorTrapText(std::string_view procedure, const Error& error) {
+    std::string line = "Error Trap : ";
+    line += procedure;
+    line += " : CODE";
+    line += std::to_string(error.number);
+    line += "  ";
+    line += error.description;
+    return line;
+}
+
+void ErrorTrap::guard(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const std::exception& e) {
+        note(Error{kExceptionNumber, e.what()});
+    } catch (...) {
+        note(Error{kExceptionNumber, "unknown exception"});
+    }
+}
+
+void ErrorTrap::finish(const App& app, std::string_view procedure) const {
+    if (m_last) {
+        DebugLog(app, ErrorTrapText(procedure, *m_last));
+    }
+}
+
+}  // namespace mv

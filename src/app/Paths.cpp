@@ -1,0 +1,66 @@
+#include "app/Paths.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+namespace mv {
+
+bool FileExists(const std::string& path) {
+    struct stat st;
+    return !path.empty() && ::stat(path.c_str(), &st) == 0;
+}
+
+std::string joinPath(std::string_view a, std::string_view b) {
+    std::string out(a);
+    if (!out.empty() && out.back() != '/') {
+        out += '/';
+    }
+    out += b;
+    return out;
+}
+
+Status MakeFolderWith(std::string path, char sep, const FolderOps& ops) {
+    if (path.empty() || path.back() != sep) {
+        path += sep;
+    }
+    std::size_t scanFrom = 0;
+    if (path.size() >= 2 && path[0] == sep && path[1] == sep) {
+        // Network path: collapse the separators after the leading two, then start past the
+        // share, and only when the share is there.
+        std::size_t extra = path.find_first_not_of(sep, 2);
+        path.erase(2, (extra == std::string::npos ? path.size() : extra) - 2);
+        std::size_t serverEnd = path.find(sep, 2);
+        if (serverEnd == std::string::npos) {
+            return {};
+        }
+        std::size_t shareEnd = path.find(sep, serverEnd + 1);
+        if (shareEnd == std::string::npos || !ops.exists(path.substr(0, shareEnd + 1))) {
+            return {};
+        }
+        scanFrom = shareEnd;
+    }
+    for (std::size_t at = path.find(sep, scanFrom); at != std::string::npos;
+         at = path.find(sep, at + 1)) {
+        std::string level = path.substr(0, at + 1);
+        if (!ops.exists(level)) {
+            Status created = ops.create(level);
+            if (!created.ok()) {
+                return created;
+            }
+        }
+    }
+    return {};
+}
+
+Status MakeFolder(const std::string& path) {
+    FolderOps ops{FileExists, [](const std::string& level) -> Status {
+                      if (::mkdir(level.c_str(), 0777) != 0 && errno != EEXIST) {
+                          return Error::fromErrno(errno, "cannot create the folder " + level);
+                      }
+                      return {};
+                  }};
+    return MakeFolderWith(path, '/', ops);
+}
+
+}  // namespace mv
