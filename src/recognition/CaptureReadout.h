@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "config/Settings.h"
+
+namespace mv {
+
+// What the main window shows after "Lv読込→", "Exp読込→" and "両読込→": the reading's
+// progress and outcome per capture area. The window mirrors it through the listener, which is
+// told of every change as it happens (a slow reading shows its digits one by one).
+class CaptureReadout {
+  public:
+    using Listener = std::function<void(int index, const std::string& caption)>;
+
+    const std::string& caption(int index) const { return m_captions[index]; }
+    void set(int index, std::string caption) {
+        m_captions[index] = std::move(caption);
+        if (m_listener) {
+            m_listener(index, m_captions[index]);
+        }
+    }
+    void setListener(Listener listener) { m_listener = std::move(listener); }
+
+  private:
+    std::array<std::string, kAreaCount> m_captions;
+    Listener m_listener;
+};
+
+}  // namespace mv
