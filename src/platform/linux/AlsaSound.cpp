@@ -1,0 +1,99 @@
+#include "platform/linux/AlsaSound.h"
+
+#include <alsa/asoundlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <mutex>
+#include <numbers>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace mv {
+
+namespace {
+
+constexpr unsigned kRate = 48000;
+constexpr unsigned kLatencyUs = 100000;
+constexpr int kFadeSamples = kRate / 500;  // 2 ms ramps keep the tone free of clicks
+
+// ALSA reports a missing card on stderr; a machine without sound is normal here.
+void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+struct PcmCloser {
+    void operator()(snd_pcm_t* pcm) const { snd_pcm_close(pcm); }
+};
+
+std::vector<short> sine(int hz, int ms) {
+    const auto count = static_cast<std::size_t>(kRate) * static_cast<std::size_t>(ms) / 1000;
+    std::vector<short> samples(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const double ramp = std::min({1.0, static_cast<double>(i) / kFadeSamples,
+                                      static_cast<double>(count - i) / kFadeSamples});
+        samples[i] = static_cast<short>(
+            12000.0 * ramp *
+            std::sin(2.0 * std::numbers::pi * hz * static_cast<double>(i) / kRate));
+    }
+    return samples;
+}
+
+}  // namespace
+
+AlsaSound::AlsaSound(std::function<void()> bell, std::string device)
+    : m_bell(std::move(bell)), m_device(std::move(device)) {
+    static std::once_flag quiet;
+    std::call_once(quiet, [] { snd_lib_error_set_handler(quietAlsa); });
+}
+
+void AlsaSound::systemBeep() {
+    if (m_bell) {
+        m_bell();
+    }
+}
+
+void AlsaSound::tone(int hz, int ms) {
+    if (hz <= 0 || ms <= 0) {
+        return;
+    }
+    // Non-blocking throughout: a busy or stuck device costs at most the deadline below.
+    snd_pcm_t* raw = nullptr;
+    if (snd_pcm_open(&raw, m_device.c_str(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
+        return;
+    }
+    std::unique_ptr<snd_pcm_t, PcmCloser> pcm(raw);
+    if (snd_pcm_set_params(raw, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, kRate, 1,
+                           kLatencyUs) < 0) {
+        return;
+    }
+    const std::vector<short> samples = sine(hz, ms);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms + 1000);
+    std::size_t done = 0;
+    while (done < samples.size() && std::chrono::steady_clock::now() < deadline) {
+        const snd_pcm_sframes_t n =
+            snd_pcm_writei(raw, samples.data() + done, samples.size() - done);
+        if (n == -EAGAIN) {
+            snd_pcm_wait(raw, 50);
+        } else if (n < 0) {
+            if (snd_pcm_recover(raw, static_cast<int>(n), 1) < 0) {
+                return;
+            }
+        } else {
+            done += static_cast<std::size_t>(n);
+        }
+    }
+    // Let what is queued play out, then stop: draining in blocking mode could hang.
+    snd_pcm_sframes_t queued = 0;
+    if (snd_pcm_delay(raw, &queued) == 0 && queued > 0) {
+        const auto left =
+            std::chrono::microseconds(static_cast<long long>(queued) * 1000000 / kRate);
+        const auto now = std::chrono::steady_clock::now();
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
+            left, deadline > now ? deadline - now : std::chrono::steady_clock::duration::zero()));
+    }
+    snd_pcm_drop(raw);
+}
+
+}  // namespace mv
