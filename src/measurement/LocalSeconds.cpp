@@ -1,0 +1,62 @@
+#include "measurement/LocalSeconds.h"
+
+#include <chrono>
+#include <cstdio>
+
+namespace mv {
+
+std::int64_t LocalSeconds(const LocalTime& t) {
+    using namespace std::chrono;
+    const sys_days day =
+        year{t.year} / month{static_cast<unsigned>(t.month)} / static_cast<unsigned>(t.day);
+    return static_cast<std::int64_t>(day.time_since_epoch().count()) * 86400 + t.hour * 3600 +
+           t.minute * 60 + t.second;
+}
+
+std::string LoggingStampText(const LocalTime& t) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d%02d%02d%02d%02d", t.year, t.month, t.day, t.hour,
+                  t.minute);
+    return text;
+}
+
+std::string LineStampText(const LocalTime& t) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d/%02d %02d:%02d", t.month, t.day, t.hour, t.minute);
+    return text;
+}
+
+std::optional<LocalTime> ParseDateTimeText(std::string_view text) {
+    // Exactly the shape NowText writes: 2009/05/29 18:30:05
+    static constexpr std::string_view kShape = "0000/00/00 00:00:00";
+    if (text.size() != kShape.size()) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < kShape.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if ((kShape[i] == '0') != digit || (kShape[i] != '0' && text[i] != kShape[i])) {
+            return std::nullopt;
+        }
+    }
+    auto number = [&](std::size_t pos, std::size_t len) {
+        int v = 0;
+        for (std::size_t i = pos; i < pos + len; ++i) {
+            v = v * 10 + (text[i] - '0');
+        }
+        return v;
+    };
+    LocalTime t;
+    t.year = number(0, 4);
+    t.month = number(5, 2);
+    t.day = number(8, 2);
+    t.hour = number(11, 2);
+    t.minute = number(14, 2);
+    t.second = number(17, 2);
+    if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour > 23 || t.minute > 59 ||
+        t.second > 59) {
+        return std::nullopt;
+    }
+    return t;
+}
+
+}  // namespace mv

@@ -1,0 +1,67 @@
+#include "measurement/LogLines.h"
+
+#include "app/FormatValue.h"
+
+namespace mv {
+
+namespace {
+
+const Fixed kHundred = Fixed::fromInt(100);
+
+}  // namespace
+
+std::string PercentText(Fixed percent) {
+    // A one-column field overflows to exactly " " + the number + spaces: FormatValue's rounding
+    // without a duplicate of it.
+    std::string field = FormatValue(percent, 1, 0, 2, true);
+    const auto first = field.find_first_not_of(' ');
+    const auto last = field.find_last_not_of(' ');
+    return field.substr(first, last - first + 1) + " ％";
+}
+
+std::string FirstLine(const std::string& stamp, const MeasurementState& s) {
+    return stamp + FormatValue(s.LvRead, 6, 1, 0) +
+           FormatValue(PercentText(s.ExpRead / kHundred), 11, 1, 0) +
+           FormatValue(s.MoneyRead, 15, 1, 0);
+}
+
+std::string MeasurementLine(const std::string& stamp, MeasurementState& s, bool moneyScan) {
+    std::string line =
+        stamp + FormatValue(s.LvRead, 6, 1, 0) + FormatValue(PercentText(s.Exp.Delta), 11, 1, 0) +
+        FormatValue(s.Money.Delta, 15, 1, 0) + FormatValue(s.ElapsedMinutes, 7, 1, 1) +
+        FormatValue(PercentText(s.ExpRate), 11, 1, 0);
+    if (!moneyScan) {
+        line += FormatValue(s.MoneyRate, 12, 1, 1);
+    } else if (s.MoneyTime.Elapsed != 0) {
+        line += FormatValue(s.MoneyRate, 12, 1, 1);
+        s.MoneyTime.Elapsed = 0;
+    } else if (s.MoneyRead >= Fixed()) {
+        line += kMoneyRateZeroText;
+    } else {
+        line += FormatValue(kMoneyUnreadText, 12, 1, 0);
+    }
+    return line;
+}
+
+std::string FailureLine(const std::string& stamp, const MeasurementState& s) {
+    const bool lv = s.LvRead >= 0;
+    const bool exp = s.ExpRead >= Fixed();
+    const bool money = s.MoneyRead >= Fixed();
+    const char* what = "";
+    if (!lv && !exp && !money) {
+        what = "全部 NG";
+    } else if (lv && !exp && !money) {
+        what = "ExpとMoney NG";
+    } else if (!lv && exp && !money) {
+        what = "LvとMoney NG";
+    } else if (!lv && !exp && money) {
+        what = "LvとExp NG";
+    } else if (lv && !exp && money) {
+        what = "Exp NG";
+    } else if (!lv && exp && money) {
+        what = "Lv NG";
+    }
+    return stamp + "  認識失敗  " + what;
+}
+
+}  // namespace mv

@@ -1,0 +1,54 @@
+#include "measurement/RateLog.h"
+
+#include "app/FormatValue.h"
+#include "app/Paths.h"
+#include "app/TextFile.h"
+
+namespace mv {
+
+std::string RateLogPath(const Settings& settings, const std::string& loggingStamp) {
+    const std::string period =
+        settings.SaveDistance ? loggingStamp.substr(0, 6) + "月" : loggingStamp;
+    return joinPath(joinPath(settings.SaveFolder, "log"),
+                    settings.SaveFile + period + (settings.SaveCsv ? ".csv" : ".txt"));
+}
+
+std::string RateLogRecord(const std::string& stamp, const MeasurementState& s, bool csv) {
+    const char* sep = csv ? " ," : "  ";
+    auto field = [&](auto value, int width, int decimals) {
+        return FormatValue(value, width, 1, decimals, csv);
+    };
+    return stamp + sep + field(s.Lv.Current, 6, 0) + sep +
+           field(s.ExpRead / Fixed::fromInt(100), 11, 2) + sep + field(s.Money.Current, 16, 0) +
+           sep + field(s.Exp.Delta, 11, 2) + sep + field(s.Money.Delta, 17, 0) + sep +
+           field(s.ElapsedMinutes, 9, 1) + sep + field(s.ExpRate, 13, 2) + sep +
+           field(s.MoneyRate, 14, 2);
+}
+
+Status RateLog(const Settings& settings, const std::string& loggingStamp, const std::string& text,
+               int mode) {
+    if (loggingStamp.empty()) {
+        return {};
+    }
+    const std::string folder = joinPath(settings.SaveFolder, "log");
+    if (!FileExists(folder)) {
+        if (Status made = MakeFolder(folder); !made) {
+            return made;
+        }
+    }
+    const std::string path = RateLogPath(settings, loggingStamp);
+    const bool exists = FileExists(path);
+    if (exists) {
+        return mode == kRateLogHeader ? Status() : appendLine(path, text);
+    }
+    if (Status header = writeLine(path, settings.SaveCsv ? kRateLogCsvHeader : kRateLogTextHeader,
+                                  LineMode::Create);
+        !header) {
+        return header;
+    }
+    // A file that went missing during the run (deleted, or renamed by a change of the file
+    // settings) starts again with its header, and the record that found it missing follows.
+    return mode == kRateLogHeader ? Status() : appendLine(path, text);
+}
+
+}  // namespace mv
