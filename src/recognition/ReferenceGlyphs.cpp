@@ -55,7 +55,7 @@ bool ReferenceGlyphs::isFor(const Settings& settings, int area) const {
 bool ReferenceGlyphs::occursAt(const Glyph& glyph, const std::vector<std::uint16_t>& columns,
                                long long pos) const {
     if (glyph.text.empty()) {
-        return pos <= static_cast<long long>(columns.size()) * 4;
+        return true;
     }
     if (!glyph.hex || pos < 0) {
         return false;

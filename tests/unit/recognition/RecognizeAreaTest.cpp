@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "app/TextFile.h"
+#include "platform/fake/GameScreen.h"
+#include "platform/fake/VirtualClock.h"
+#include "recognition/Binarizer.h"
+#include "recognition/RecognizeArea.h"
+
+namespace mv {
+namespace {
+
+constexpr int kLevel = 0;
+constexpr int kExp = 1;
+constexpr int kMoney = 2;
+
+class RecognizeAreaTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        m_folder = std::filesystem::temp_directory_path() /
+                   ("mv-recognition-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(m_folder);
+        std::filesystem::create_directories(m_folder);
+        app.programFolder = m_folder.string();
+        app.ports.clock = &clock;
+        app.recognition.lblCapture.setListener([this](int index, const std::string& caption) {
+            shown.push_back({index, caption});
+        });
+    }
+    void TearDown() override { std::filesystem::remove_all(m_folder); }
+
+    // The area as the game draws text in it, starting at column x, converted as ConvertArea
+    // does.
+    void show(int area, const std::string& text, int x = 0) {
+        const CaptureRect& r = app.settings.CaptureArea[area];
+        PixelBlock block(r.ex, r.ey);
+        std::fill(block.pixels.begin(), block.pixels.end(), GameScreen::kBackground);
+        GameScreen::drawText(block, app.settings, area, x, 0, text, GameScreen::kInk[area]);
+        app.recognition.CapturedPattern[area] =
+            Binarizer(app.settings.BinarizeThreshold[area], app.settings.BinarizeMask[area])
+                .convert(block);
+    }
+    std::string read(int area, const std::string& text, int x = 0) {
+        show(area, text, x);
+        return RecognizeArea(app, area);
+    }
+    const std::string& caption(int area) const { return app.recognition.lblCapture.caption(area); }
+    std::vector<std::string> debugLines() const {
+        Result<std::vector<std::string>> lines = readLines((m_folder / "debug.txt").string());
+        return lines ? lines.value() : std::vector<std::string>{};
+    }
+
+    VirtualClock clock;
+    App app;
+    std::vector<std::pair<int, std::string>> shown;
+
+  private:
+    std::filesystem::path m_folder;
+};
+
+TEST_F(RecognizeAreaTest, EmptyAreaFindsNoDigit) {
+    for (int area : {kLevel, kExp, kMoney}) {
+        EXPECT_EQ(read(area, ""), "");
+        EXPECT_EQ(caption(area), "NotFind");
+    }
+    // Never converted: no text at all.
+    App fresh;
+    fresh.ports.clock = &clock;
+    EXPECT_EQ(RecognizeArea(fresh, kMoney), "");
+    EXPECT_EQ(fresh.recognition.lblCapture.caption(kMoney), "NotFind");
+}
+
+TEST_F(RecognizeAreaTest, ReadsTheDefaultAreas) {
+    struct Case {
+        int area;
+        std::string shown;
+        int x;
+        std::string result;
+        std::string caption;
+    };
+    const Case cases[] = {
+        {kLevel, "125", 0, "125", "125"},
+        {kLevel, "125", 5, "125", "125"},
+        {kLevel, "007", 0, "7", "007"},
+        {kLevel, "000", 2, "0", "000"},
+        // the point matches nothing and is stepped over, the percent sign ends the number
+        {kExp, "12.34%", 0, "1234", "1234"},
+        {kExp, "0.05%", 3, "5", "005"},
+        {kExp, "100.00%", 0, "10000", "10000"},
+        {kMoney, "1234567", 0, "1234567", "1234567"},
+        {kMoney, "90", 20, "90", "90"},
+        // 13 digits and the delimiter fill the scan's reach
+        {kMoney, "1234567890123", 0, "1234567890123", "1234567890123"},
+        {kMoney, "12345678901234", 0, "", "認識NG"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(read(c.area, c.shown, c.x), c.result) << c.shown << " at " << c.x;
+        EXPECT_EQ(caption(c.area), c.caption) << c.shown << " at " << c.x;
+    }
+}
+
+TEST_F(RecognizeAreaTest, DelimiterInTheLastGlyphOfTheAreaIsNotLookedAt) {
+    // Level area: 30 columns, glyphs 6 wide, the delimiter six blank columns. With "12" from
+    // column 12 the blank run fills exactly the last six columns.
+    EXPECT_EQ(read(kLevel, "12", 11), "12");
+    EXPECT_EQ(read(kLevel, "12", 12), "");
+    EXPECT_EQ(caption(kLevel), "認識NG");
+    // Experience: the percent sign in the last four columns.
+    EXPECT_EQ(read(kExp, "1.2%", 38 - 4 - 5 - 3 - 5), "");
+    EXPECT_EQ(caption(kExp), "認識NG");
+    EXPECT_EQ(read(kExp, "1.2%", 38 - 4 - 5 - 3 - 5 - 1), "12");
+}
+
+TEST_F(RecognizeAreaTest, EqualLeftmostPositionsStartWithTheLowerDigit) {
+    app.settings.ReferencePattern[8][kLevel] = app.settings.ReferencePattern[3][kLevel];
+    EXPECT_EQ(read(kLevel, "3"), "3");
+    EXPECT_EQ(read(kLevel, "33"), "33");
+}
+
+TEST_F(RecognizeAreaTest, FirstDigitInsideAColumnGroupKeepsItsOffset) {
+    // One-column glyphs whose digit 1 straddles two column groups.
+    Settings& s = app.settings;
+    s.PatternSize[kLevel].Width = 1;
+    s.CaptureArea[kLevel].ex = 6;
+    for (int g = 0; g < kGlyphCount; ++g) {
+        s.ReferencePattern[g][kLevel] = "FFFF";
+    }
+    s.ReferencePattern[1][kLevel] = "1234";
+    s.ReferencePattern[kDelimiterGlyph][kLevel] = "0000";
+    app.recognition.CapturedPattern[kLevel] = *PatternText::parse("001234123400000000000000");
+    EXPECT_EQ(RecognizeArea(app, kLevel), "11");
+    EXPECT_EQ(caption(kLevel), "11");
+}
+
+TEST_F(RecognizeAreaTest, ReferencesOfTheWrongLengthOrCaseNeverEqualAGlyph) {
+    Settings& s = app.settings;
+    // Digit 1 two columns short: the first-digit search finds it, the scan never takes it.
+    s.ReferencePattern[1][kLevel].resize(20);
+    EXPECT_EQ(read(kLevel, "21"), "2");
+    EXPECT_EQ(read(kLevel, "1"), "");
+    EXPECT_EQ(caption(kLevel), "認識NG");
+    // Four columns too long.
+    s.ReferencePattern[1][kMoney] += "0000";
+    EXPECT_EQ(read(kMoney, "212"), "22");
+
+    // Digit 7 in lower case is found nowhere.
+    EXPECT_EQ(read(kLevel, "7"), "7");
+    std::string& seven = s.ReferencePattern[7][kLevel];
+    std::transform(seven.begin(), seven.end(), seven.begin(), ::tolower);
+    EXPECT_EQ(read(kLevel, "7"), "");
+    EXPECT_EQ(caption(kLevel), "NotFind");
+    EXPECT_EQ(read(kLevel, "27"), "2");
+}
+
+TEST_F(RecognizeAreaTest, NumberTooLargeForFixedIsAFailedReading) {
+    app.settings.CaptureArea[kMoney].ex = 100;  // room for 18 glyphs and the delimiter
+    EXPECT_EQ(read(kMoney, "922337203685477"), "922337203685477");
+    EXPECT_EQ(read(kMoney, "000922337203685477"), "922337203685477");
+    EXPECT_EQ(read(kMoney, "922337203685478"), "");
+    EXPECT_EQ(caption(kMoney), "認識NG");
+    EXPECT_EQ(read(kMoney, "999999999999999999"), "");
+    EXPECT_EQ(caption(kMoney), "認識NG");
+}
+
+TEST_F(RecognizeAreaTest, GlyphWidthBelowOneColumnReadsNothing) {
+    show(kLevel, "125");
+    for (int width : {0, -3}) {
+        app.settings.PatternSize[kLevel].Width = width;
+        app.settings.ReferencePattern[kDelimiterGlyph][kLevel] = "";
+        app.settings.ReferencePattern[4][kLevel] = "";
+        EXPECT_EQ(RecognizeArea(app, kLevel), "") << width;
+        EXPECT_EQ(caption(kLevel), "認識NG");
+    }
+}
+
+TEST_F(RecognizeAreaTest, OutsideDebugModeOnlyTheOutcomeIsShownAndNothingLogged) {
+    read(kExp, "12.34%");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], (std::pair<int, std::string>{kExp, "1234"}));
+    EXPECT_FALSE(std::filesystem::exists(app.programFolder + "/debug.txt"));
+}
+
+TEST_F(RecognizeAreaTest, DebugModeShowsProgressAndLogsTheReading) {
+    app.DebugMode = true;
+    show(kExp, "12.34%");
+    const std::string pattern = app.recognition.CapturedPattern[kExp].text();
+    EXPECT_EQ(RecognizeArea(app, kExp), "1234");
+
+    ASSERT_GE(shown.size(), 4u);
+    EXPECT_EQ(shown.front().second, "認識中…");
+    EXPECT_EQ(shown.back().second, "1234");
+    std::vector<std::string> captions;
+    for (const auto& [index, text] : shown) {
+        EXPECT_EQ(index, kExp);
+        captions.push_back(text);
+    }
+    for (const char* step : {"認識中…1", "認識中…12", "認識中…123", "認識中…1234"}) {
+        EXPECT_NE(std::find(captions.begin(), captions.end(), step), captions.end()) << step;
+    }
+
+    std::vector<std::string> lines = debugLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "2007/03/09 21:05:07 category1 変換データ : " + pattern);
+    EXPECT_EQ(lines[1], " 認識結果:1 認識結果:2 認識結果:3 認識結果:4 認識結果:デリミタ");
+}
+
+TEST_F(RecognizeAreaTest, DebugLogTellsWhyAReadingFailed) {
+    app.DebugMode = true;
+    read(kLevel, "");
+    read(kLevel, "12", 12);
+    std::vector<std::string> lines = debugLines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1], "category0 数値が見つかりませんでした");
+    EXPECT_EQ(lines[3], " 認識結果:1 認識結果:2 デリミタ未検出 12");
+    EXPECT_EQ(caption(kLevel), "認識NG");
+}
+
+TEST_F(RecognizeAreaTest, LagWaitsAtEveryScanPositionAndEventsRunMeanwhile) {
+    show(kLevel, "125");
+    EXPECT_EQ(RecognizeArea(app, kLevel), "125");
+    EXPECT_EQ(clock.waitCount(), 0);
+
+    // Positions looked at: 1, 2, 5 and the delimiter.
+    app.settings.Lag = 50;
+    bool ran = false;
+    clock.after(60, [&] {
+        ran = true;
+        // A conversion that runs inside the wait does not disturb this reading.
+        show(kLevel, "");
+    });
+    EXPECT_EQ(RecognizeArea(app, kLevel), "125");
+    EXPECT_TRUE(ran);
+    EXPECT_GE(clock.now(), 4u * 50u);
+    EXPECT_LT(clock.now(), 5u * 50u);
+    EXPECT_EQ(app.recognition.CapturedPattern[kLevel].text(), std::string(120, '0'));
+}
+
+}  // namespace
+}  // namespace mv
