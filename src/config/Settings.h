@@ -69,6 +69,8 @@ struct Settings {
         {"0000004C00920092007C0000", "019C0222022201FC", "0000019C0222022201FC"},
         {"000000000000000000000000", "030600C901B6024C", "00000000000000000000"},
     }};
+
+    bool operator==(const Settings&) const = default;
 };
 
 }  // namespace mv
