@@ -1,0 +1,86 @@
+#include "capture/ReadCommand.h"
+
+#include <ostream>
+#include <string_view>
+
+#include "app/App.h"
+#include "capture/Capture.h"
+#include "capture/ConvertArea.h"
+#include "config/ConfigFile.h"
+#include "recognition/RecognizeArea.h"
+
+namespace mv::ReadCommand {
+
+namespace {
+
+constexpr const char* kAreaNames[kAreaCount] = {"level", "exp", "money"};
+constexpr const char* kUsage = "usage: mirvalto --read [--home DIR] [--dump]\n";
+
+}  // namespace
+
+bool requested(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--read") {
+            return true;
+        }
+    }
+    return false;
+}
+
+int run(const std::vector<std::string>& args, const std::string& defaultFolder,
+        const std::function<std::unique_ptr<WindowSystem>()>& openWindows, std::ostream& out,
+        std::ostream& err) {
+    std::string folder = defaultFolder;
+    bool dump = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--read") {
+            continue;
+        }
+        if (args[i] == "--dump") {
+            dump = true;
+        } else if (args[i] == "--home" && i + 1 < args.size()) {
+            folder = args[++i];
+        } else {
+            err << kUsage;
+            return kBadArguments;
+        }
+    }
+
+    App app;
+    app.programFolder = folder;
+    if (auto settings = ReadConfigQuiet(folder)) {
+        app.settings = std::move(*settings);
+    }
+    // A single reading has no game to share the processor with: no need to spread it out.
+    app.settings.Lag = 0;
+
+    std::unique_ptr<WindowSystem> windows = openWindows();
+    if (!windows) {
+        err << "mirvalto: no display to look for \"" << app.settings.TargetWindowName << "\" on\n";
+        return kNoWindow;
+    }
+    app.ports.windows = windows.get();
+    WindowHandle window = FindTargetWindow(app);
+    if (!window) {
+        err << "mirvalto: no window titled \"" << app.settings.TargetWindowName << "\"\n";
+        return kNoWindow;
+    }
+
+    bool allRead = true;
+    for (int area = 0; area < kAreaCount; ++area) {
+        ConvertArea(app, window, app.settings.CaptureArea[area], area,
+                    app.settings.BinarizeThreshold[area], app.settings.BinarizeMask[area]);
+        std::string reading = RecognizeArea(app, area);
+        allRead = allRead && !reading.empty();
+        out << kAreaNames[area] << ": " << (reading.empty() ? "-" : reading) << "\n";
+    }
+    if (dump) {
+        for (int area = 0; area < kAreaCount; ++area) {
+            out << kAreaNames[area] << " pattern: " << app.recognition.CapturedPattern[area].text()
+                << "\n";
+        }
+    }
+    return allRead ? kAllRead : kSomeFailed;
+}
+
+}  // namespace mv::ReadCommand

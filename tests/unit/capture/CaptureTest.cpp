@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "app/App.h"
+#include "capture/Capture.h"
+#include "capture/ConvertArea.h"
+#include "platform/fake/FakeWindowSystem.h"
+#include "platform/fake/GameScreen.h"
+#include "platform/fake/VirtualClock.h"
+#include "recognition/RecognizeArea.h"
+
+namespace mv {
+namespace {
+
+// Full-screen defaults moved as when the game is played in a window.
+Settings windowModeSettings() {
+    Settings s;
+    for (CaptureRect& r : s.CaptureArea) {
+        r.sx += 3;
+        r.sy += 22;
+    }
+    return s;
+}
+
+class CaptureTest : public ::testing::Test {
+  protected:
+    CaptureTest() {
+        app.ports.windows = &windows;
+        app.ports.clock = &clock;
+        game = windows.addWindow(kDefaultTargetWindowName,
+                                 GameScreen::render(app.settings, {125, 5678, 1234567}));
+    }
+
+    std::string read(WindowHandle window, int area) {
+        ConvertArea(app, window, app.settings.CaptureArea[area], area,
+                    app.settings.BinarizeThreshold[area], app.settings.BinarizeMask[area]);
+        return RecognizeArea(app, area);
+    }
+
+    App app;
+    FakeWindowSystem windows;
+    VirtualClock clock;
+    WindowHandle game;
+};
+
+TEST_F(CaptureTest, FindsOnlyTheExactTitle) {
+    windows.addWindow("KARVU Client 2.0 - helper", PixelBlock(4, 4));
+    EXPECT_EQ(FindTargetWindow(app), game);
+    for (const char* title :
+         {"KARVU Client 2.1", "KARVU Client 2.0 ", "karvu client 2.0", "KARVU Client 2.", ""}) {
+        app.settings.TargetWindowName = title;
+        EXPECT_FALSE(FindTargetWindow(app)) << '"' << title << '"';
+    }
+}
+
+TEST_F(CaptureTest, ForegroundTestComparesWithTheWindowInFront) {
+    WindowHandle other = windows.addWindow("editor", PixelBlock(10, 10));
+    windows.setForeground(other);
+    EXPECT_FALSE(IsForegroundWindow(app, game));
+    windows.setForeground(game);
+    EXPECT_TRUE(IsForegroundWindow(app, game));
+    windows.setForeground({});
+    EXPECT_FALSE(IsForegroundWindow(app, WindowHandle{}));
+}
+
+TEST_F(CaptureTest, ReadsTheGameScreenThroughConvertArea) {
+    EXPECT_EQ(read(game, 0), "125");
+    EXPECT_EQ(read(game, 1), "5678");
+    EXPECT_EQ(read(game, 2), "1234567");
+}
+
+TEST_F(CaptureTest, WindowModeAreaIsCopiedFromItsOwnRectangle) {
+    app.settings = windowModeSettings();
+    windows.setClient(game, GameScreen::render(app.settings, {7, 1234, 0}));
+    EXPECT_EQ(read(game, 1), "1234");
+    const auto& copy = windows.copies().back();
+    EXPECT_TRUE(copy.clientArea);
+    EXPECT_EQ(copy.sx, 296);
+    EXPECT_EQ(copy.sy, 574);
+    EXPECT_EQ(copy.width, 38);
+    EXPECT_EQ(copy.height, 11);
+    EXPECT_EQ(app.recognition.CapturedPattern[1].text().size(), 152u);
+}
+
+TEST_F(CaptureTest, AreaLeavingTheWindowReadsAsBackgroundAndFails) {
+    app.settings.CaptureArea[2].sx = 780;  // 74 wide: 54 columns past the right edge
+    EXPECT_EQ(read(game, 2), "");
+    const std::string& text = app.recognition.CapturedPattern[2].text();
+    ASSERT_EQ(text.size(), 4u * 74);
+    EXPECT_EQ(text.substr(4 * 20), std::string(4 * 54, '0'));
+}
+
+TEST_F(CaptureTest, HiddenOrClosedWindowYieldsNoDigits) {
+    windows.setVisible(game, false);
+    EXPECT_EQ(read(game, 0), "");
+    EXPECT_EQ(app.recognition.lblCapture.caption(0), "NotFind");
+    windows.setVisible(game, true);
+    EXPECT_EQ(read(game, 0), "125");
+    windows.close(game);
+    EXPECT_EQ(read(game, 0), "");
+}
+
+TEST_F(CaptureTest, ClientAreaCapturesAreMeasuredFromTheClientOrTheFrame) {
+    PixelBlock client(20, 10);
+    client.at(0, 0) = bgr(1, 2, 3);
+    client.at(19, 9) = bgr(4, 5, 6);
+    WindowHandle w = windows.addWindow("w", client);
+    windows.setFrame(w, 4, 20);
+    windows.moveTo(w, 100, 50);
+
+    Picture inner = CaptureClientArea(app, w, {0, 0, 20, 10});
+    ASSERT_EQ(inner.width(), 20);
+    EXPECT_EQ(inner.pixels().at(0, 0), bgr(1, 2, 3));
+    EXPECT_EQ(inner.pixels().at(19, 9), bgr(4, 5, 6));
+
+    WindowRect rect = windows.windowRect(w);
+    EXPECT_EQ(rect.width, 28);
+    EXPECT_EQ(rect.height, 38);
+    Picture whole = CaptureWindowArea(app, w, false, 0, 0, rect.width, rect.height);
+    ASSERT_EQ(whole.height(), 38);
+    EXPECT_EQ(whole.pixels().at(0, 0), FakeWindowSystem::kFrameColour);
+    EXPECT_EQ(whole.pixels().at(4, 24), bgr(1, 2, 3));
+    EXPECT_EQ(whole.pixels().at(23, 33), bgr(4, 5, 6));
+
+    EXPECT_TRUE(CaptureWindowArea(app, WindowHandle{}, true, 0, 0, 5, 5).empty());
+}
+
+TEST_F(CaptureTest, ForegroundCaptureTakesTheWindowInFrontAfterTheWait) {
+    PixelBlock red(30, 20);
+    std::fill(red.pixels.begin(), red.pixels.end(), bgr(255, 0, 0));
+    WindowHandle editor = windows.addWindow("editor", red);
+    windows.setFrame(editor, 2, 10);
+    windows.setForeground(game);
+    clock.after(200, [&] { windows.setForeground(editor); });
+
+    WindowRect rect = windows.windowRect(editor);
+    rect.left = rect.top = 0;
+    Picture shot = CaptureForegroundArea(app, rect, 300, false);
+    EXPECT_GE(clock.now(), 300u);
+    ASSERT_EQ(shot.width(), 34);
+    ASSERT_EQ(shot.height(), 34);
+    EXPECT_EQ(shot.pixels().at(0, 0), FakeWindowSystem::kFrameColour);
+    EXPECT_EQ(shot.pixels().at(2, 12), bgr(255, 0, 0));
+    EXPECT_FALSE(windows.copies().back().clientArea);
+
+    const std::uint64_t before = clock.now();
+    CaptureForegroundArea(app, {0, 0, 5, 5}, 0, true);
+    EXPECT_GE(clock.now(), before + 1);  // no wait at all is still about 1 ms
+
+    windows.setForeground({});
+    EXPECT_TRUE(CaptureForegroundArea(app, {0, 0, 5, 5}, 0, true).empty());
+}
+
+}  // namespace
+}  // namespace mv
