@@ -9,7 +9,7 @@ namespace mv {
 namespace {
 
 class QtTimer : public Timer {
-public:
+  public:
     explicit QtTimer(std::function<void()> onTick) {
         QObject::connect(&m_timer, &QTimer::timeout, [f = std::move(onTick)] { f(); });
     }
@@ -24,7 +24,7 @@ public:
     }
     bool enabled() const override { return m_timer.isActive(); }
 
-private:
+  private:
     QTimer m_timer;
 };
 

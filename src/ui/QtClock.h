@@ -7,7 +7,7 @@ namespace mv {
 // The program's clock: waits run a nested Qt event loop ended by a timer, so the process
 // sleeps while it waits and timers and commands keep running.
 class QtClock : public Clock {
-public:
+  public:
     std::uint32_t tickMs() override;
     LocalTime localTime() override;
     void waitForEvents(int maxMs) override;

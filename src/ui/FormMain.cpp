@@ -1,0 +1,421 @@
+#include "ui/FormMain.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "app/App.h"
+#include "app/DebugLog.h"
+#include "app/Paths.h"
+#include "measurement/LogLines.h"
+#include "tools/ExecuteFile.h"
+#include "ui/FormPopup.h"
+#include "ui/FormVersion.h"
+#include "ui/MainLayout.h"
+#include "ui/UiFont.h"
+
+namespace mv {
+namespace {
+
+using namespace layout;
+
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// The log box shows the program's CR LF lines; a Qt text box breaks at LF alone.
+QString displayText(const std::string& text) {
+    QString s = qs(text);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return s;
+}
+
+QLabel* label(QWidget* parent, const char* name, const char* text, int x, int y, int width = 0,
+              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, bool bold = false) {
+    auto* l = new QLabel(QString::fromUtf8(text), parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setAlignment(align);
+    if (bold) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    l->adjustSize();
+    l->move(x, y);
+    if (width > 0) {
+        l->resize(width, l->height());
+    }
+    return l;
+}
+
+QFrame* line(QWidget* parent, const char* name, int y) {
+    auto* f = new QFrame(parent);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setGeometry(kSeparatorX1, y, kSeparatorX2 - kSeparatorX1, 1);
+    f->setAutoFillBackground(true);
+    return f;
+}
+
+void place(QWidget* w, const LayoutRect& r) {
+    w->setGeometry(r.x, r.y, r.width, r.height);
+}
+
+}  // namespace
+
+FormMain::FormMain(App& app, FormPopup& popup, std::function<void()> endProcess)
+    : m_app(app), m_popup(popup) {
+    setObjectName(QStringLiteral("FormMain"));
+    setFont(windowFont());
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    m_client->installEventFilter(this);
+    setCentralWidget(m_client);
+    buildPanel(m_client);
+    buildMenus();
+    m_controller = std::make_unique<MainController>(app, *this, std::move(endProcess));
+    m_controller->txtLog().setOnChange([this] { logChanged(); });
+    m_app.recognition.lblCapture.setListener([this](int index, const std::string& caption) {
+        m_capture[index]->setText(qs(caption));
+        m_capture[index]->repaint();
+    });
+    resize(kInitialOuterWidth,
+           menuBar()->sizeHint().height() + kInitialOuterHeight - kNonClientHeight);
+}
+
+FormMain::~FormMain() {
+    m_controller->txtLog().setOnChange({});
+    m_app.recognition.lblCapture.setListener({});
+}
+
+void FormMain::buildPanel(QWidget* client) {
+    m_frame1 = new QGroupBox(QStringLiteral("測定状況"), client);
+    m_frame1->setObjectName(QStringLiteral("Frame1"));
+    place(m_frame1, kFrame1);
+    const char* columns[] = {"時 刻", "Lv", "Exp", "両"};
+    const char* columnNames[] = {"lblTime_t", "lblLv_t", "lblExp_t", "lblMoney_t"};
+    for (int i = 0; i < 4; ++i) {
+        label(m_frame1, columnNames[i], columns[i], kColumnCaptionX[i], kPanelHeaderY, 0,
+              Qt::AlignLeft | Qt::AlignVCenter, true);
+    }
+    const char* rows[] = {"開始：", "最終：", "増加："};
+    const char* rowNames[] = {"lblStart_t", "lblEnd_t", "lblElapse_t"};
+    const char* prefixes[] = {"lblStart", "lblEnd", "lblElapse"};
+    for (int r = 0; r < 3; ++r) {
+        label(m_frame1, rowNames[r], rows[r], kRowCaptionX, kPanelRowY[r], 0,
+              Qt::AlignLeft | Qt::AlignVCenter, true);
+        const std::string p = prefixes[r];
+        label(m_frame1, (p + "Time").c_str(), "", kTimeX, kPanelRowY[r], kTimeW,
+              Qt::AlignRight | Qt::AlignVCenter);
+        label(m_frame1, (p + "Lv").c_str(), "", kLvX, kPanelRowY[r], kLvW, Qt::AlignCenter);
+        label(m_frame1, (p + "Exp").c_str(), "", kExpX, kPanelRowY[r], kExpW,
+              Qt::AlignRight | Qt::AlignVCenter);
+        label(m_frame1, (p + "Money").c_str(), "", kMoneyX, kPanelRowY[r], kMoneyW,
+              Qt::AlignRight | Qt::AlignVCenter);
+    }
+    m_lines = {line(m_frame1, "Line1", kSeparatorY[0]), line(m_frame1, "Line2", kSeparatorY[0] + 1),
+               line(m_frame1, "Line3", kSeparatorY[1]),
+               line(m_frame1, "Line4", kSeparatorY[1] + 1)};
+
+    m_tempStop = new QPushButton(QStringLiteral("一時停止"), client);
+    m_tempStop->setObjectName(QStringLiteral("cmdTempStop"));
+    place(m_tempStop, kTempStop);
+    connect(m_tempStop, &QPushButton::clicked, this, [this] { m_controller->cmdTempStop(); });
+
+    const char* captions[] = {"Lv読込→", "Exp読込→", "両読込→"};
+    for (int i = 0; i < kAreaCount; ++i) {
+        const std::string n = std::to_string(i);
+        label(client, ("lblCapture_t" + n).c_str(), captions[i], kCaptureCaptionX[i], kCaptionRowY);
+        m_capture[i] =
+            label(client, ("lblCapture" + n).c_str(), "", kCaptureValueX[i], kCaptionRowY, 48);
+        m_preview[i] = new QLabel(client);
+        m_preview[i]->setObjectName(qs("picCapture" + n));
+        m_preview[i]->setAutoFillBackground(true);
+        m_preview[i]->setStyleSheet(QStringLiteral("background-color: white;"));
+        place(m_preview[i], kPreview[i]);
+    }
+
+    QLabel* header = label(client, "lblLog_t", kLogHeaderLine, kLogHeader.x, kLogHeader.y);
+    place(header, kLogHeader);
+    m_log = new QPlainTextEdit(client);
+    m_log->setObjectName(QStringLiteral("txtLog"));
+    m_log->setReadOnly(true);
+    m_log->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_log->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_log->setGeometry(kLogX, kLogTop, kLogWidth, 100);
+
+    m_debug = new QFrame(client);
+    m_debug->setObjectName(QStringLiteral("frmDebug"));
+    m_debug->setFrameShape(QFrame::NoFrame);
+    m_debug->resize(kDebugWidth, kDebugHeight);
+    auto* capture = new QPushButton(QStringLiteral("キャプチャ"), m_debug);
+    capture->setObjectName(QStringLiteral("cmdCapture"));
+    capture->setGeometry(0, 4, 81, 29);
+    auto* recognize = new QPushButton(QStringLiteral("認 識"), m_debug);
+    recognize->setObjectName(QStringLiteral("cmdRecognize"));
+    recognize->setGeometry(88, 4, 81, 29);
+    label(m_debug, "lblElapse", "0.000秒", 180, 12);
+
+    m_graph = new QFrame(client);
+    m_graph->setObjectName(QStringLiteral("frmGraph"));
+    m_graph->setFrameShape(QFrame::NoFrame);
+    m_graph->move(kGraphX, kGraphY);
+}
+
+void FormMain::buildMenus() {
+    QMenuBar* bar = menuBar();
+    auto item = [this](QWidget* menu, const char* name, const char* text,
+                       std::function<void()> handler) {
+        auto* a = new QAction(QString::fromUtf8(text), menu);
+        a->setObjectName(QString::fromLatin1(name));
+        menu->addAction(a);
+        if (handler) {
+            connect(a, &QAction::triggered, this, [h = std::move(handler)] { h(); });
+        } else {
+            // Its window or tool is not part of this build.
+            a->setEnabled(false);
+        }
+        return a;
+    };
+    QMenu* file = bar->addMenu(QStringLiteral("ファイル"));
+    file->setObjectName(QStringLiteral("menuFile"));
+    item(file, "menuPatternSave", "パターン保存", {});
+    item(file, "menuEnd", "終了", [this] {
+        DebugLog(m_app, "Click : END ");
+        m_controller->closeProgram();
+    });
+    item(bar, "menuOption", "設定", {});
+    item(bar, "menuRun", "開始", [this] { m_controller->menuRun(); });
+    item(bar, "menuStop", "停止", [this] { m_controller->menuStop(); });
+    QMenu* tools = bar->addMenu(QStringLiteral("ツール"));
+    tools->setObjectName(QStringLiteral("menuTool"));
+    item(tools, "menuRandomOne", "らんだまーオンリーONE", {});
+    item(tools, "menuRandomSome", "らんだまーステキなサムシング", {});
+    item(tools, "menuPrtScr", "プリントスクリーン", {});
+    QMenu* help = bar->addMenu(QStringLiteral("ヘルプ"));
+    help->setObjectName(QStringLiteral("menuHelp"));
+    item(help, "menuQuick", "クイックリファレンス",
+         [this] { helpDocument("Click : Show Quick Reference ", "とりあえず始めよう.mht"); });
+    item(help, "menuHowToUse", "使用方法",
+         [this] { helpDocument("Click : Show How To Use ", "使用方法K.mht"); });
+    item(help, "menuReadMe", "よんで！",
+         [this] { helpDocument("Click : Show Read Me ", "ReadMeK.txt"); });
+    item(help, "menuOperatingInfo", "実行環境調査", {});
+    item(help, "menuVersion", "バージョン情報...", [this] {
+        DebugLog(m_app, "Click : VersionInformation ");
+        FormVersion dialog(
+            m_app.AppVersion,
+            [this](const std::string& url) {
+                ExecuteUrl(m_app, url, 500, [this](bool busy) { setBusyPointer(busy); });
+            },
+            this);
+        dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+        dialog.exec();
+    });
+}
+
+void FormMain::helpDocument(const char* debugLine, const char* fileName) {
+    DebugLog(m_app, debugLine);
+    ExecuteFile(m_app, joinPath(m_app.programFolder, fileName), 500,
+                [this](bool busy) { setBusyPointer(busy); });
+}
+
+QAction* FormMain::menuAction(const char* name) const {
+    return findChild<QAction*>(QString::fromLatin1(name));
+}
+
+QWidget* FormMain::control(const char* name) const {
+    return findChild<QWidget*>(QString::fromLatin1(name));
+}
+
+int FormMain::clientWidth() const {
+    return width();
+}
+
+int FormMain::clientHeight() const {
+    return height() -
+           (menuBar()->isVisible() ? menuBar()->height() : menuBar()->sizeHint().height());
+}
+
+void FormMain::setCaption(const std::string& caption) {
+    setWindowTitle(qs(caption));
+}
+
+void FormMain::menuStateChanged() {
+    const MainMenuState& s = m_controller->menuState();
+    QAction* run = menuAction("menuRun");
+    run->setEnabled(s.runEnabled);
+    run->setText(qs(s.runCaption));
+    menuAction("menuStop")->setEnabled(s.stopEnabled);
+    m_tempStop->setStyleSheet(s.tempStopRed ? QStringLiteral("background-color: rgb(255, 0, 0);")
+                                            : QString());
+}
+
+void FormMain::panelChanged() {
+    const ResultPanel& p = m_controller->measurement().panel();
+    auto set = [this](const char* name, const std::string& text) {
+        if (auto* l = m_frame1->findChild<QLabel*>(QString::fromLatin1(name))) {
+            l->setText(qs(text));
+        }
+    };
+    set("lblStartTime", p.StartTime);
+    set("lblStartLv", p.StartLv);
+    set("lblStartExp", p.StartExp);
+    set("lblStartMoney", p.StartMoney);
+    set("lblEndTime", p.EndTime);
+    set("lblEndLv", p.EndLv);
+    set("lblEndExp", p.EndExp);
+    set("lblEndMoney", p.EndMoney);
+    set("lblElapseTime", p.ElapseTime);
+    set("lblElapseLv", p.ElapseLv);
+    set("lblElapseExp", p.ElapseExp);
+    set("lblElapseMoney", p.ElapseMoney);
+    m_frame1->repaint();
+}
+
+void FormMain::showPreview(int area, const Picture& picture) {
+    if (area < 0 || area >= kAreaCount || picture.empty()) {
+        return;
+    }
+    const PixelBlock& px = picture.pixels();
+    QImage img(reinterpret_cast<const uchar*>(px.pixels.data()), px.width, px.height, px.width * 4,
+               QImage::Format_RGB32);
+    m_preview[area]->setPixmap(QPixmap::fromImage(img.copy()));
+    m_preview[area]->repaint();
+}
+
+void FormMain::previewsVisible(bool visible) {
+    for (QLabel* p : m_preview) {
+        p->setVisible(visible);
+    }
+}
+
+void FormMain::graphFrameDisplay() {
+    m_graph->update();
+}
+
+void FormMain::graphDataDisplay(MeasurementHost::GraphView) {
+    m_graph->update();
+}
+
+void FormMain::setBusyPointer(bool busy) {
+    if (busy) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void FormMain::resetPopupSize() {
+    m_popup.resetSize();
+}
+
+void FormMain::closeOtherWindows() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != this && w->isVisible()) {
+            w->close();
+        }
+    }
+    m_popup.close();
+}
+
+void FormMain::DebugItemDisplay(bool DispMode) {
+    ErrorTrap trap;
+    trap.guard([&] {
+        const DebugItems d = planDebugItems(DispMode, clientHeight());
+        m_debug->setVisible(d.visible);
+        previewsVisible(d.visible);
+        if (d.visible) {
+            m_debug->move(d.debugStrip.x, d.debugStrip.y);
+        }
+        m_log->resize(m_log->width(), std::max(d.logHeight, 0));
+        m_debug->repaint();
+    });
+    trap.finish(m_app, "DebugItemDisplay");
+}
+
+void FormMain::resizeStep() {
+    if (isMinimized() || m_resizing) {
+        return;
+    }
+    ErrorTrap trap;
+    trap.guard([&] {
+        const ResizePlan plan =
+            planResize(clientWidth(), clientHeight(), width(), m_app.settings.Graph);
+        if (plan.fixHeight || plan.outerWidth > 0) {
+            m_resizing = true;
+            resize(plan.outerWidth > 0 ? plan.outerWidth : width(),
+                   plan.fixHeight ? height() - clientHeight() + plan.clientHeight : height());
+            m_resizing = false;
+        }
+        m_graph->setVisible(plan.graphVisible);
+        if (plan.graphVisible) {
+            m_graph->setGeometry(plan.graph.x, plan.graph.y, plan.graph.width, plan.graph.height);
+            graphFrameDisplay();
+        }
+        const QPalette pal = palette();
+        for (int i = 0; i < 4; ++i) {
+            QPalette lp = m_lines[i]->palette();
+            lp.setColor(QPalette::Window, pal.color(i % 2 == 0 ? QPalette::Dark : QPalette::Light));
+            m_lines[i]->setPalette(lp);
+        }
+        m_log->resize(kLogWidth, m_log->height());
+    });
+    trap.finish(m_app, "Form_Resize");
+    DebugItemDisplay(m_app.DebugMode);
+    DebugLog(m_app, "Resaizing Form ･･･ End ");
+}
+
+void FormMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    resizeStep();
+}
+
+void FormMain::closeEvent(QCloseEvent* event) {
+    // The closing steps never refuse; they end the process themselves.
+    event->accept();
+    m_controller->closeProgram();
+}
+
+void FormMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        m_controller->activated();
+    }
+}
+
+bool FormMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_client && event->type() == QEvent::MouseButtonPress) {
+        DebugLog(m_app, "Click : Window Refresh ");
+        m_frame1->repaint();
+        m_graph->repaint();
+        repaint();
+    } else if (watched == m_client && event->type() == QEvent::Paint) {
+        // The etched edge under the menu bar.
+        QPainter p(m_client);
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawLine(0, 0, m_client->width(), 0);
+        p.setPen(palette().color(QPalette::Light));
+        p.drawLine(0, 1, m_client->width(), 1);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void FormMain::logChanged() {
+    const LogBox& box = m_controller->txtLog();
+    m_log->setPlainText(displayText(box.text()));
+    QTextCursor c = m_log->textCursor();
+    c.movePosition(QTextCursor::End);
+    m_log->setTextCursor(c);
+    m_log->ensureCursorVisible();
+    m_log->repaint();
+}
+
+}  // namespace mv

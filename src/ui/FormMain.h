@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "ui/MainController.h"
+
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace mv {
+
+struct App;
+class FormPopup;
+
+// The main window: the result panel, the temporary stop, the read values with their previews,
+// the log box and the rate graph, and the menu bar with every command. Its procedures live in
+// MainController; this class lays the controls out and mirrors the controller's state.
+class FormMain : public QMainWindow, public MainView {
+    Q_OBJECT
+  public:
+    // endProcess runs after the final unload step and ends the process.
+    FormMain(App& app, FormPopup& popup, std::function<void()> endProcess);
+    ~FormMain() override;
+
+    MainController& controller() { return *m_controller; }
+
+    // DebugItemDisplay: shows or hides the debug strip and the previews and fits the log box.
+    void DebugItemDisplay(bool DispMode);
+    int clientWidth() const;
+    int clientHeight() const;
+
+    // The controls, by the names the program gives them.
+    QAction* menuAction(const char* name) const;
+    QWidget* control(const char* name) const;
+
+    // MainView
+    void setCaption(const std::string& caption) override;
+    void menuStateChanged() override;
+    void showWindow() override { show(); }
+    void panelChanged() override;
+    void showPreview(int area, const Picture& picture) override;
+    void previewsVisible(bool visible) override;
+    void graphFrameDisplay() override;
+    void graphDataDisplay(MeasurementHost::GraphView view) override;
+    void setBusyPointer(bool busy) override;
+    void resetPopupSize() override;
+    void closeOtherWindows() override;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildPanel(QWidget* client);
+    void buildMenus();
+    void resizeStep();
+    void logChanged();
+    void helpDocument(const char* debugLine, const char* fileName);
+    void operatingInfo();
+
+    App& m_app;
+    FormPopup& m_popup;
+    QWidget* m_client = nullptr;
+    QGroupBox* m_frame1 = nullptr;
+    QPushButton* m_tempStop = nullptr;
+    std::array<QLabel*, 3> m_capture{};
+    std::array<QLabel*, 3> m_preview{};
+    QPlainTextEdit* m_log = nullptr;
+    QFrame* m_debug = nullptr;
+    QFrame* m_graph = nullptr;
+    std::array<QFrame*, 4> m_lines{};
+    std::unique_ptr<MainController> m_controller;
+    bool m_resizing = false;
+};
+
+}  // namespace mv

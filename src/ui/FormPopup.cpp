@@ -1,0 +1,103 @@
+#include "ui/FormPopup.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QScreen>
+
+#include "app/App.h"
+#include "ui/UiFont.h"
+
+namespace mv {
+namespace {
+
+// The label keeps the program's CR LF; a Qt label breaks lines at LF alone.
+QString displayText(const std::string& text) {
+    QString s = QString::fromStdString(text);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return s;
+}
+
+}  // namespace
+
+FormPopup::FormPopup(App& app, QWidget* owner)
+    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_app(app),
+      m_owner(owner),
+      m_label(new QLabel(this)) {
+    setObjectName(QStringLiteral("FormPopup"));
+    setWindowTitle(QString::fromUtf8(kDesignCaption));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    m_label->setObjectName(QStringLiteral("lblPopUpMsg"));
+    m_label->setAlignment(Qt::AlignCenter);
+    m_label->setFont(messageFont(kDesignPointSize, true));
+    setOuterSize(kDesignSize);
+    setLabelText(kDesignText);
+}
+
+PopupSize FormPopup::outerSize() const {
+    const QRect f = frameGeometry();
+    return {f.width(), f.height()};
+}
+
+PopupSize FormPopup::innerSize() const {
+    return {width(), height()};
+}
+
+void FormPopup::setOuterSize(PopupSize outer) {
+    // Before the window manager has framed the window, outer and inner are the same.
+    const int frameW = frameGeometry().width() - width();
+    const int frameH = frameGeometry().height() - height();
+    setFixedSize(std::max(outer.width - frameW, 1), std::max(outer.height - frameH, 1));
+}
+
+void FormPopup::setLabelText(const std::string& text) {
+    m_text = text;
+    m_label->setText(displayText(text));
+    m_label->adjustSize();
+    const PopupFit fit =
+        fitPopupLabel(outerSize(), innerSize(), {m_label->width(), m_label->height()});
+    if (fit.outer != outerSize()) {
+        setOuterSize(fit.outer);
+    }
+    m_label->move(fit.labelLeft, fit.labelTop);
+    repaintLabel();
+}
+
+void FormPopup::repaintLabel() {
+    m_label->repaint();
+}
+
+void FormPopup::showMessage(const std::string& text, const std::string& caption, int fontSize) {
+    setWindowTitle(QString::fromStdString(caption));
+    m_label->setFont(messageFont(fontSize, true));
+    setLabelText(text);
+    if (!isVisible()) {
+        centreOnOwner();
+    }
+    show();
+}
+
+void FormPopup::hideMessage() {
+    hide();
+}
+
+void FormPopup::centreOnOwner() {
+    QRect area = m_owner ? m_owner->frameGeometry() : QRect();
+    if (!m_owner || !m_owner->isVisible()) {
+        area = screen() ? screen()->availableGeometry() : QRect(0, 0, 0, 0);
+    }
+    const QSize outer = frameGeometry().size();
+    move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
+}
+
+void FormPopup::closeEvent(QCloseEvent* event) {
+    // A spontaneous close comes from the window manager: the user's close box or Alt+F4.
+    if (m_guard.closeRequest(m_app, event->spontaneous(), *this)) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+}  // namespace mv

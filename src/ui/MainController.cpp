@@ -1,0 +1,153 @@
+#include "ui/MainController.h"
+
+#include "app/App.h"
+#include "app/DebugLog.h"
+#include "app/Popup.h"
+#include "app/Random.h"
+#include "app/Startup.h"
+#include "app/Wait.h"
+#include "graph/GraphTime.h"
+#include "platform/Clock.h"
+
+namespace mv {
+namespace {
+
+constexpr const char* kIdleCaption = "開始";
+constexpr const char* kClosingNotice = "\r\n        終了しています・・・\r\n";
+
+}  // namespace
+
+MainController::MainController(App& app, MainView& view, std::function<void()> endProcess)
+    : m_app(app),
+      m_view(view),
+      m_endProcess(std::move(endProcess)),
+      m_measurement(app, m_txtLog, *this),
+      m_captureTimer(
+          app.ports.clock->createTimer([this] { m_measurement.CaptureIntervalTick(); })) {
+    m_measurement.attachCaptureTimer(*m_captureTimer);
+}
+
+MainController::~MainController() = default;
+
+void MainController::setLoggingMenus(bool runEnabled, bool stopEnabled,
+                                     const std::string& runCaption) {
+    m_menu.runEnabled = runEnabled;
+    m_menu.stopEnabled = stopEnabled;
+    m_menu.runCaption = runCaption;
+    m_view.menuStateChanged();
+}
+
+void MainController::setTempStopRed(bool red) {
+    m_menu.tempStopRed = red;
+    m_view.menuStateChanged();
+}
+
+void MainController::load() {
+    ErrorTrap trap;
+    trap.guard([&] { m_view.setCaption(m_app.AppTitle); });
+    trap.guard([&] { setLoggingMenus(false, false, m_menu.runCaption); });
+    trap.guard([&] { m_txtLog.clear(); });
+    trap.guard([&] { m_measurement.DisplayResult(kDisplayClear); });
+    trap.guard([&] {
+        if (!m_app.DebugMode) {
+            m_view.previewsVisible(false);
+        }
+    });
+    trap.guard([&] { m_view.showWindow(); });
+    trap.guard([&] { m_captureTimer->setEnabled(false); });
+    trap.guard([&] {
+        if (m_app.settings.Graph) {
+            Clock& clock = *m_app.ports.clock;
+            m_graphBuffer =
+                std::make_unique<clsGraphBuffer>([&clock] { return dayCount(clock.localTime()); });
+        }
+    });
+    trap.guard([&] { m_view.graphDataDisplay(GraphView::NewestAtScaleOne); });
+    trap.guard([&] { setLoggingMenus(true, false, kIdleCaption); });
+    trap.guard([&] {
+        if (m_app.settings.AutoStart) {
+            m_measurement.SwitchLogging(kLoggingStart);
+            DebugLog(m_app, "Log AutoStart ･･･ ");
+        }
+    });
+    DebugLog(m_app, "Program StartUp Complete ");
+    trap.finish(m_app, "FormMain_Load");
+}
+
+void MainController::activated() {
+    if (m_app.PopupShown) {
+        HidePopupMessage(m_app);
+    }
+    if (m_app.settings.Graph) {
+        m_view.graphFrameDisplay();
+    }
+    SeedRandom(m_app);
+}
+
+void MainController::menuRun() {
+    DebugLog(m_app, "Click : Run ");
+    m_measurement.SwitchLogging(kLoggingStart);
+    DebugLog(m_app, "Loging ManualStart ･･･ ");
+    setTempStopRed(false);
+    m_suspendMode = false;
+    m_view.resetPopupSize();
+}
+
+void MainController::menuStop() {
+    DebugLog(m_app, "Click : Stop ");
+    if (m_app.PopupShown) {
+        HidePopupMessage(m_app);
+    }
+    m_measurement.DisplayResult(kDisplaySummary);
+    m_measurement.SwitchLogging(kLoggingStop);
+    DebugLog(m_app, "Loging Stop ･･･ End ");
+    setTempStopRed(false);
+    m_suspendMode = false;
+}
+
+void MainController::cmdTempStop() {
+    DebugLog(m_app, "Click : Temporarily Stop ");
+    ChangeSuspend(kTempStopWaitSec);
+}
+
+void MainController::ChangeSuspend(int WaitSec) {
+    ErrorTrap trap;
+    trap.guard([&] {
+        if (m_suspendMode) {
+            setTempStopRed(false);
+            m_suspendMode = false;
+            DebugLog(m_app, "Suspend Mode Off ");
+            if (m_measurement.logging()) {
+                m_captureTimer->setEnabled(true);
+                WaitMs(*m_app.ports.clock, static_cast<long long>(WaitSec) * 1000);
+                m_measurement.CaptureIntervalTick();
+            }
+            return;
+        }
+        if (m_captureTimer->enabled()) {
+            m_suspendMode = true;
+            m_captureTimer->setEnabled(false);
+            setTempStopRed(true);
+        }
+        DebugLog(m_app, "Suspend Mode On ");
+    });
+    trap.finish(m_app, "ChangeSuspend");
+}
+
+void MainController::closeProgram() {
+    if (m_closing) {
+        return;
+    }
+    m_closing = true;
+    DebugLog(m_app, "Closing Program ･･･ ");
+    m_app.Closing = true;
+    m_captureTimer->setEnabled(false);
+    m_measurement.DisplayResult(kDisplaySummary);
+    m_graphBuffer.reset();
+    AppendLogText(m_txtLog, kClosingNotice);
+    m_view.closeOtherWindows();
+    FinalUnload(m_app);
+    m_endProcess();
+}
+
+}  // namespace mv

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/LogBox.h"
+#include "graph/clsGraphBuffer.h"
+#include "measurement/Measurement.h"
+#include "measurement/MeasurementHost.h"
+
+namespace mv {
+
+struct App;
+class Timer;
+
+// The menu bar's and the temporary-stop button's state: idle, logging or suspended.
+struct MainMenuState {
+    bool runEnabled = false;
+    bool stopEnabled = false;
+    std::string runCaption = "開始";
+    bool tempStopRed = false;
+    bool operator==(const MainMenuState&) const = default;
+};
+
+// What the main window's logic needs of the window itself.
+class MainView {
+  public:
+    virtual ~MainView() = default;
+    virtual void setCaption(const std::string& caption) = 0;
+    // The menus or the button changed: read menuState() again.
+    virtual void menuStateChanged() = 0;
+    virtual void showWindow() = 0;
+    // The result panel's captions changed: repaint Frame1 from the panel.
+    virtual void panelChanged() = 0;
+    virtual void showPreview(int area, const Picture& picture) = 0;
+    virtual void previewsVisible(bool visible) = 0;
+    // The graph: its frame, its curves in a view, and the view back to the newest, scale 1.
+    virtual void graphFrameDisplay() = 0;
+    virtual void graphDataDisplay(MeasurementHost::GraphView view) = 0;
+    virtual void setBusyPointer(bool busy) = 0;
+    // The message popup back to the size a start of logging gives it.
+    virtual void resetPopupSize() = 0;
+    // Closes every other window of the program (the popup among them).
+    virtual void closeOtherWindows() = 0;
+};
+
+// The main window's procedures as plain logic: its load step, the logging commands, the
+// temporary stop and the closing steps. The window widget binds and paints what this holds.
+class MainController : public MeasurementHost {
+  public:
+    static constexpr int kTempStopWaitSec = 10;
+
+    // endProcess runs after the final unload step; it ends the process.
+    MainController(App& app, MainView& view, std::function<void()> endProcess);
+    ~MainController() override;
+
+    // The load step; with AutoStart it returns after the start delay.
+    void load();
+    // The activation step, each time the window becomes active.
+    void activated();
+
+    void menuRun();
+    void menuStop();
+    void cmdTempStop();
+    void ChangeSuspend(int WaitSec);
+    // "終了" and the close box both end here; a second call does nothing.
+    void closeProgram();
+
+    bool SuspendMode() const { return m_suspendMode; }
+    const MainMenuState& menuState() const { return m_menu; }
+    LogBox& txtLog() { return m_txtLog; }
+    Measurement& measurement() { return m_measurement; }
+    Timer& captureTimer() { return *m_captureTimer; }
+
+    // MeasurementHost
+    void setLoggingMenus(bool runEnabled, bool stopEnabled, const std::string& runCaption) override;
+    void repaintResultFrame() override { m_view.panelChanged(); }
+    void showPreview(int area, const Picture& picture) override {
+        m_view.showPreview(area, picture);
+    }
+    clsGraphBuffer* graphBuffer() override { return m_graphBuffer.get(); }
+    void graphDataDisplay(GraphView view) override { m_view.graphDataDisplay(view); }
+    void watchTakeBase() override {}
+    void watchDropBase() override {}
+    void setBusyPointer(bool busy) override { m_view.setBusyPointer(busy); }
+
+  private:
+    void setTempStopRed(bool red);
+
+    App& m_app;
+    MainView& m_view;
+    std::function<void()> m_endProcess;
+    LogBox m_txtLog;
+    Measurement m_measurement;
+    std::unique_ptr<Timer> m_captureTimer;
+    std::unique_ptr<clsGraphBuffer> m_graphBuffer;
+    MainMenuState m_menu;
+    bool m_suspendMode = false;
+    bool m_closing = false;
+};
+
+}  // namespace mv

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QFont>
+
+namespace mv {
+
+// The Japanese fixed-pitch font of the windows. Sized in pixels, not points, so the log's
+// columns (6 px a half-width character, 73 of them under a 438-pixel header) line up whatever
+// the desktop's font scale. Picked by family name: Qt reports these fonts as proportional.
+QFont windowFont();
+
+// The same family at a point size, bold when asked (the popup's message).
+QFont messageFont(double pointSize, bool bold);
+
+}  // namespace mv
