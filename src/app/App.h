@@ -14,6 +14,7 @@ class Sound;
 class Shell;
 class PopupView;
 class WindowSystem;
+class SystemInfo;
 
 // The operating-system services of this run, picked by the platform loader (or by a test).
 // Every pointer is set; a service that is absent here is a null backend, never nullptr.
@@ -24,6 +25,7 @@ struct Ports {
     Shell* shell = nullptr;
     PopupView* popup = nullptr;
     WindowSystem* windows = nullptr;
+    SystemInfo* systemInfo = nullptr;  // the environment report and the memory status
 };
 
 // The run-wide records: one per process, passed by reference to the procedures that need them.

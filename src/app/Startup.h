@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace mv {
+
+struct App;
+class InstanceGuard;
+class LibraryLoader;
+class TempFolder;
+
+// The services the start-up needs besides App's ports; they are used before anything else.
+struct StartupServices {
+    InstanceGuard& instanceGuard;
+    TempFolder& tempFolder;
+    LibraryLoader& libraries;
+};
+
+inline constexpr const char* kAppVersion = "Ver.2.20";
+
+// "Mirvalto  for " + the target window's name + "    " + AppVersion.
+std::string MakeAppTitle(const App& app);
+
+// True when programFolder lies in the temporary folder (or the temporary folder's path holds
+// it), by either the reported or the resolved spelling of that folder; also true when the
+// temporary folder cannot be found out.
+bool TempFolderCheck(const std::string& programFolder, TempFolder& temp);
+
+// One library the program needs: what is missing, what the user loses, which package brings it.
+struct SystemFile {
+    std::string_view file;
+    std::string_view consequence;
+    std::string_view package;
+};
+inline constexpr std::size_t kSystemFileCount = 18;
+const std::array<SystemFile, kSystemFileCount>& SystemFiles();
+
+// Loads every library of SystemFiles() once; a missing one is logged and shown in a box, and the
+// start goes on. Ends with the one result line in the debug log.
+void SystemFileCheck(App& app, LibraryLoader& libraries);
+
+// The program's start before its main window: refuses a second instance and a start from the
+// temporary folder (false: end the process; nothing has been written), otherwise starts the
+// debug log, checks the libraries, reads the configuration and sets AppTitle (true: go on to
+// the main window).
+bool RunStartup(App& app, StartupServices& services);
+
+// The main window's last step: the closing lines of the debug log and the 500 ms wait. The
+// caller ends the process when it returns.
+void FinalUnload(App& app);
+
+}  // namespace mv
