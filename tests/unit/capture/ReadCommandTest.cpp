@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/App.h"
+#include "capture/ReadCommand.h"
+#include "config/ConfigFile.h"
+#include "platform/fake/FakeWindowSystem.h"
+#include "platform/fake/GameScreen.h"
+#include "platform/fake/ScriptedQuestions.h"
+#include "platform/fake/VirtualClock.h"
+
+namespace mv {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ReadCommandTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        home = fs::path(::testing::TempDir()) / ("read-" + std::to_string(::getpid()));
+        fs::remove_all(home);
+        fs::create_directories(home);
+        game = windows.addWindow(kDefaultTargetWindowName,
+                                 GameScreen::render(Settings{}, {125, 5678, 1234567}));
+    }
+    void TearDown() override { fs::remove_all(home); }
+
+    int run(std::vector<std::string> args) {
+        out.str("");
+        err.str("");
+        return ReadCommand::run(
+            args, home.string(),
+            [this]() -> std::unique_ptr<WindowSystem> {
+                return available ? std::make_unique<FakeWindowSystem>(windows) : nullptr;
+            },
+            out, err);
+    }
+
+    // The program's own configuration writer, so the file is what a user would have.
+    void writeConfig(const Settings& settings) {
+        App app;
+        VirtualClock clock;
+        ScriptedQuestions questions;
+        app.ports.clock = &clock;
+        app.ports.questions = &questions;
+        app.programFolder = home.string();
+        app.settings = settings;
+        app.settings.SaveFolder = home.string();
+        ConfigFile(app, kConfigWrite);
+        ASSERT_TRUE(fs::exists(home / kConfigFileName));
+    }
+
+    std::vector<std::string> filesInHome() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(home)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path home;
+    FakeWindowSystem windows;
+    WindowHandle game;
+    bool available = true;
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(ReadCommandTest, PrintsTheThreeReadingsAndWritesNothing) {
+    EXPECT_EQ(run({"--read"}), ReadCommand::kAllRead);
+    EXPECT_EQ(out.str(), "level: 125\nexp: 5678\nmoney: 1234567\n");
+    EXPECT_TRUE(filesInHome().empty());
+}
+
+TEST_F(ReadCommandTest, MissingWindowOrDisplayIsExitCodeTwo) {
+    windows.setTitle(game, "KARVU Client 2.1");
+    EXPECT_EQ(run({"--read"}), ReadCommand::kNoWindow);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_NE(err.str().find("KARVU Client 2.0"), std::string::npos);
+
+    windows.setTitle(game, kDefaultTargetWindowName);
+    available = false;
+    EXPECT_EQ(run({"--read"}), ReadCommand::kNoWindow);
+}
+
+TEST_F(ReadCommandTest, UsesTheConfiguredTargetAndAreas) {
+    Settings s;
+    s.TargetWindowName = "KARVU Client 3.0";
+    s.CaptureArea[2].sx = 780;  // the money area now leaves the 800-pixel client area
+    writeConfig(s);
+    const auto before = filesInHome();
+    windows.setTitle(game, "KARVU Client 3.0");
+
+    EXPECT_EQ(run({"--read", "--home", home.string()}), ReadCommand::kSomeFailed);
+    EXPECT_EQ(out.str(), "level: 125\nexp: 5678\nmoney: -\n");
+    EXPECT_EQ(filesInHome(), before);
+}
+
+TEST_F(ReadCommandTest, UnreadableConfigurationMeansDefaultsAndStaysAsItIs) {
+    { std::ofstream(home / kConfigFileName) << "not a configuration\r\n"; }
+    EXPECT_EQ(run({"--read"}), ReadCommand::kAllRead);
+    EXPECT_EQ(out.str(), "level: 125\nexp: 5678\nmoney: 1234567\n");
+    EXPECT_EQ(filesInHome(), std::vector<std::string>{kConfigFileName});
+    EXPECT_EQ(fs::file_size(home / kConfigFileName), 21u);
+}
+
+TEST_F(ReadCommandTest, DumpAddsEachAreasPatternText) {
+    EXPECT_EQ(run({"--dump", "--read"}), ReadCommand::kAllRead);
+    std::istringstream lines(out.str());
+    std::vector<std::string> got;
+    for (std::string line; std::getline(lines, line);) {
+        got.push_back(line);
+    }
+    ASSERT_EQ(got.size(), 6u);
+    EXPECT_EQ(got[2], "money: 1234567");
+    const std::pair<const char*, std::size_t> patterns[] = {
+        {"level pattern: ", 120}, {"exp pattern: ", 152}, {"money pattern: ", 296}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::string prefix = patterns[i].first;
+        ASSERT_EQ(got[3 + i].rfind(prefix, 0), 0u) << got[3 + i];
+        EXPECT_EQ(got[3 + i].size(), prefix.size() + patterns[i].second);
+    }
+    // The level glyph "1" starts the level area's text: two blank columns, then its stroke.
+    EXPECT_EQ(got[3].substr(15, 24), Settings{}.ReferencePattern[1][0]);
+}
+
+TEST_F(ReadCommandTest, RejectsUnknownArguments) {
+    EXPECT_EQ(run({"--read", "--verbose"}), ReadCommand::kBadArguments);
+    EXPECT_EQ(run({"--read", "--home"}), ReadCommand::kBadArguments);
+    EXPECT_NE(err.str().find("usage"), std::string::npos);
+    EXPECT_EQ(out.str(), "");
+}
+
+}  // namespace
+}  // namespace mv
