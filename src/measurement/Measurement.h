@@ -1,0 +1,88 @@
+#pragma once
+
+#include <string>
+
+#include "app/Fixed.h"
+#include "measurement/MeasurementHost.h"
+#include "measurement/MeasurementState.h"
+#include "measurement/ResultPanel.h"
+#include "platform/WindowSystem.h"
+
+namespace mv {
+
+struct App;
+class LogBox;
+class Timer;
+
+// SwitchLogging's modes.
+inline constexpr int kLoggingStart = 4096;
+inline constexpr int kLoggingStop = 8192;
+// DisplayResult's modes; any other value behaves like kDisplayUpdate.
+inline constexpr int kDisplayClear = 1;
+inline constexpr int kDisplayFirst = 512;
+inline constexpr int kDisplayUpdate = 0;
+inline constexpr int kDisplaySummary = 1024;
+
+// The measurement: the logging switch, the capture that the 10-second poll starts when one is
+// due, the evaluation of each reading into gains and rates, the result panel, the lines of the
+// log box and the rate log. The main window owns the timer, the log box and the host; this
+// object owns the measurement state and the panel. Nothing here throws past its public
+// operations: an error that escapes a cycle is logged as one error-trap line and the next
+// tick measures as usual.
+class Measurement {
+  public:
+    static constexpr int kCaptureTimerMs = 10000;
+
+    Measurement(App& app, LogBox& txtLog, MeasurementHost& host);
+
+    // The main window's timCaptureInterval: its tick must call CaptureIntervalTick(). The
+    // interval is set here; the timer is enabled only while logging runs.
+    void attachCaptureTimer(Timer& timer);
+
+    void SwitchLogging(int mode);
+    // The poll: captures when NextCaptureTime has come.
+    void CaptureIntervalTick();
+    // One capture and evaluation, also for the test button and the gestures.
+    void CaptureImage();
+    void DisplayResult(int mode);
+
+    const MeasurementState& state() const { return m_state; }
+    MeasurementState& state() { return m_state; }
+    const CycleControl& cycle() const { return m_cycle; }
+    const ResultPanel& panel() const { return m_panel; }
+    bool logging() const { return !m_cycle.LoggingStamp.empty(); }
+
+  private:
+    void captureImage();
+    void MeasureProcedure();
+    void measureFailure(const std::string& stamp);
+    void characterChange();
+    void captureMoney(WindowHandle window);
+    // ConvertArea then RecognizeArea for one area: the number read, empty on failure.
+    std::string readArea(WindowHandle window, int area);
+    void preview(WindowHandle window, int area);
+
+    void displayClear();
+    void displayFirst();
+    void displayUpdate();
+    void displaySummary();
+
+    void rateLog(const std::string& text, int mode);
+    void addGraphData(Fixed rateE, Fixed rateM);
+    void zeroGraphSample() { addGraphData(Fixed(), Fixed()); }
+    void appendLog(const std::string& line);
+    void debugMark(int n);
+    std::string lineStamp();
+    std::string nowText();
+    std::int64_t nowSeconds();
+
+    App& m_app;
+    LogBox& m_txtLog;
+    MeasurementHost& m_host;
+    Timer* m_timer = nullptr;
+    MeasurementState m_state;
+    CycleControl m_cycle;
+    ResultPanel m_panel;
+};
+
+}  // namespace mv

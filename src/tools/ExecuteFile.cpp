@@ -1,0 +1,78 @@
+#include "tools/ExecuteFile.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "app/App.h"
+#include "app/DebugLog.h"
+#include "app/Paths.h"
+#include "app/Wait.h"
+#include "platform/Questions.h"
+#include "platform/Shell.h"
+
+namespace mv {
+
+namespace {
+
+constexpr const char* kExecuteErrorTitle = "実行エラー";
+
+bool isProgram(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);
+    if (ec || !fs::is_regular_file(st)) {
+        return false;
+    }
+    constexpr fs::perms anyExec =
+        fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    return (st.permissions() & anyExec) != fs::perms::none;
+}
+
+std::string fileNameOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The steps both operations share once the target is known to be there.
+void launch(App& app, const std::string& target, bool program, int waitMs,
+            const BusyPointer& pointer, const char* startLine, const char* finishLine) {
+    DebugLog(app, std::string(startLine) + target);
+    if (pointer) {
+        pointer(true);
+    }
+    if (program) {
+        app.ports.shell->startProgram(target);
+    } else {
+        app.ports.shell->open(target);
+    }
+    WaitMs(*app.ports.clock, waitMs);
+    if (pointer) {
+        pointer(false);
+    }
+    DebugLog(app, finishLine);
+}
+
+}  // namespace
+
+void ExecuteFile(App& app, const std::string& path, int waitMs, const BusyPointer& pointer) {
+    if (!path.empty() && FileExists(path)) {
+        launch(app, path, isProgram(path), waitMs, pointer, "Execution File Start ･･･  ",
+               "Execution File Finish ");
+        return;
+    }
+    app.ports.questions->ask(fileNameOf(path) + "ファイルが見つかりません。", kExecuteErrorTitle,
+                             MsgButtons::Ok);
+    DebugLog(app, "Execution File Not Find  " + path);
+}
+
+void ExecuteUrl(App& app, const std::string& url, int waitMs, const BusyPointer& pointer) {
+    if (!url.empty()) {
+        launch(app, url, false, waitMs, pointer, "Execution Url Start ･･･  ",
+               "Execution Url Finish ");
+        return;
+    }
+    app.ports.questions->ask("サイトが見つかりません。", kExecuteErrorTitle, MsgButtons::Ok);
+    DebugLog(app, "Execution File Not Find  " + url);
+}
+
+}  // namespace mv

@@ -1,0 +1,164 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TestFolder.h"
+#include "app/App.h"
+#include "app/LogBox.h"
+#include "app/TextFile.h"
+#include "graph/clsGraphBuffer.h"
+#include "measurement/LocalSeconds.h"
+#include "measurement/Measurement.h"
+#include "platform/fake/FakeWindowSystem.h"
+#include "platform/fake/GameScreen.h"
+#include "platform/fake/RecordingPopup.h"
+#include "platform/fake/RecordingShell.h"
+#include "platform/fake/RecordingSound.h"
+#include "platform/fake/ScriptedQuestions.h"
+#include "platform/fake/VirtualClock.h"
+
+namespace mv::test {
+
+// The main window as the measurement sees it, recording what it was told.
+class TestHost : public MeasurementHost {
+  public:
+    struct Menus {
+        bool runEnabled = true;
+        bool stopEnabled = false;
+        std::string runCaption = "開始";
+    };
+
+    explicit TestHost(Clock& clock)
+        : graph(std::make_unique<clsGraphBuffer>([&clock] {
+              return static_cast<double>(LocalSeconds(clock.localTime())) / 86400.0;
+          })) {}
+
+    void setLoggingMenus(bool runEnabled, bool stopEnabled,
+                         const std::string& runCaption) override {
+        menus = {runEnabled, stopEnabled, runCaption};
+    }
+    void repaintResultFrame() override { ++repaints; }
+    void showPreview(int area, const Picture& picture) override {
+        previews.push_back(area);
+        previewWidths.push_back(picture.width());
+    }
+    clsGraphBuffer* graphBuffer() override { return graph.get(); }
+    void graphDataDisplay(GraphView view) override {
+        if (throwOnGraphDisplay) {
+            throwOnGraphDisplay = false;
+            throw std::runtime_error("graph view gone");
+        }
+        graphViews.push_back(view);
+    }
+    void watchTakeBase() override { ++watchBases; }
+    void watchDropBase() override { ++watchDrops; }
+    void setBusyPointer(bool busy) override { pointer.push_back(busy); }
+
+    Menus menus;
+    int repaints = 0;
+    std::vector<int> previews;
+    std::vector<int> previewWidths;
+    std::unique_ptr<clsGraphBuffer> graph;
+    std::vector<GraphView> graphViews;
+    bool throwOnGraphDisplay = false;
+    int watchBases = 0;
+    int watchDrops = 0;
+    std::vector<bool> pointer;
+};
+
+// A run of the program on the virtual clock beside a fake game window. Times are seconds since
+// the scenario began; the game shows what the script last set.
+class Scenario {
+  public:
+    explicit Scenario(LocalTime start = {2009, 5, 29, 18, 19, 40, 0})
+        : clock(3600000, start), shell(&clock), host(clock) {
+        app.ports = {&clock, &questions, &sound, &shell, &popup, &windows};
+        app.programFolder = folder.path();
+        app.settings.SaveFolder = folder.path();
+        timer = clock.createTimer([this] { measurement.CaptureIntervalTick(); });
+        measurement.attachCaptureTimer(*timer);
+        measurement.DisplayResult(kDisplayClear);
+        game = windows.addWindow(app.settings.TargetWindowName, {});
+        windows.setForeground(game);
+        show(readings);
+    }
+
+    // What the game shows from now on.
+    void show(const GameReadings& r, std::vector<int> blankAreas = {}) {
+        readings = r;
+        PixelBlock client = GameScreen::render(app.settings, r);
+        for (int area : blankAreas) {
+            const CaptureRect& a = app.settings.CaptureArea[area];
+            for (int y = a.sy; y < a.sy + a.ey; ++y) {
+                for (int x = a.sx; x < a.sx + a.ex; ++x) {
+                    client.at(x, y) = GameScreen::kBackground;
+                }
+            }
+        }
+        windows.setClient(game, std::move(client));
+    }
+    void showAt(double seconds, const GameReadings& r, std::vector<int> blankAreas = {}) {
+        clock.at(ms(seconds), [this, r, blankAreas] { show(r, blankAreas); });
+    }
+    void at(double seconds, std::function<void()> action) {
+        clock.at(ms(seconds), std::move(action));
+    }
+    void runUntil(double seconds) { clock.runUntil(ms(seconds)); }
+    double now() const { return static_cast<double>(clock.now()) / 1000.0; }
+
+    void start() { measurement.SwitchLogging(kLoggingStart); }
+    void stop() {
+        measurement.DisplayResult(kDisplaySummary);
+        measurement.SwitchLogging(kLoggingStop);
+    }
+
+    // The log box's lines, without the CR LF that ends each.
+    std::vector<std::string> logLines() const {
+        std::vector<std::string> lines;
+        const std::string& text = log.text();
+        std::size_t start = 0;
+        for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos;
+             start = end + 2) {
+            lines.push_back(text.substr(start, end - start));
+        }
+        return lines;
+    }
+    std::vector<std::string> debugLines() const {
+        auto lines = readLines(folder / "debug.txt");
+        return lines ? lines.value() : std::vector<std::string>{};
+    }
+    bool debugHas(const std::string& entry) const {
+        for (const std::string& line : debugLines()) {
+            if (line.size() >= 20 && line.substr(20) == entry) {
+                return true;
+            }
+        }
+        return false;
+    }
+    std::string bytes(const std::string& path) const {
+        auto b = readFileBytes(path);
+        return b ? b.value() : std::string();
+    }
+    std::string logFolder() const { return folder / "log"; }
+
+    static std::uint64_t ms(double seconds) { return static_cast<std::uint64_t>(seconds * 1000); }
+
+    TestFolder folder;
+    VirtualClock clock;
+    ScriptedQuestions questions;
+    RecordingSound sound;
+    RecordingShell shell;
+    RecordingPopup popup;
+    FakeWindowSystem windows;
+    App app;
+    LogBox log;
+    TestHost host;
+    Measurement measurement{app, log, host};
+    std::unique_ptr<Timer> timer;
+    WindowHandle game;
+    GameReadings readings{125, 5666, 813067};
+};
+
+}  // namespace mv::test
