@@ -1,0 +1,299 @@
+// The real program and the X11 backend against the game stand-in on a live display.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <thread>
+
+#include "app/App.h"
+#include "config/ConfigFile.h"
+#include "platform/fake/GameScreen.h"
+#include "platform/fake/ScriptedQuestions.h"
+#include "platform/fake/VirtualClock.h"
+#include "platform/x11/X11WindowSystem.h"
+
+extern char** environ;
+
+namespace mv {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr const char* kAllThree = "level: 125\nexp: 5678\nmoney: 1234567\n";
+
+struct Outcome {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string slurp(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit = 10s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end) {
+            return false;
+        }
+        std::this_thread::sleep_for(50ms);
+    }
+    return true;
+}
+
+class ReadE2ETest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const std::string base = ::testing::TempDir() + "e2e-read-" + std::to_string(getpid());
+        home = base + "-home";
+        scratch = base + "-scratch";
+        fs::remove_all(home);
+        fs::remove_all(scratch);
+        fs::create_directories(home);
+        fs::create_directories(scratch);
+        control = scratch / "control";
+        sim = spawn({MV_SIM, "--control", control.string()}, scratch / "sim.out");
+        ASSERT_GT(sim, 0);
+        ASSERT_TRUE(eventually([&] { return fs::exists(control); }));
+        windows = X11WindowSystem::open();
+        ASSERT_TRUE(windows) << "no display";
+        ASSERT_TRUE(eventually([&] { return read().code == 0; })) << slurp(scratch / "sim.out");
+    }
+
+    void TearDown() override {
+        if (sim > 0) {
+            kill(sim, SIGTERM);
+            waitpid(sim, nullptr, 0);
+        }
+        fs::remove_all(home);
+        fs::remove_all(scratch);
+    }
+
+    static pid_t spawn(const std::vector<std::string>& args, const fs::path& output) {
+        std::vector<char*> argv;
+        for (const std::string& a : args) {
+            argv.push_back(const_cast<char*>(a.c_str()));
+        }
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        pid_t pid = 0;
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+            pid = -1;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        return pid;
+    }
+
+    Outcome read(const std::vector<std::string>& extra = {}) {
+        std::vector<std::string> args{MV_PROGRAM, "--read", "--home", home.string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::vector<char*> argv;
+        for (const std::string& a : args) {
+            argv.push_back(const_cast<char*>(a.c_str()));
+        }
+        argv.push_back(nullptr);
+        const fs::path out = scratch / "read.out";
+        const fs::path err = scratch / "read.err";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        pid_t pid = 0;
+        Outcome outcome;
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        outcome.out = slurp(out);
+        outcome.err = slurp(err);
+        return outcome;
+    }
+
+    void send(const std::string& command) { std::ofstream(control) << command << "\n"; }
+
+    void writeConfig(const Settings& settings) {
+        App app;
+        VirtualClock clock;
+        ScriptedQuestions questions;
+        app.ports.clock = &clock;
+        app.ports.questions = &questions;
+        app.programFolder = home.string();
+        app.settings = settings;
+        app.settings.SaveFolder = home.string();
+        ConfigFile(app, kConfigWrite);
+        ASSERT_TRUE(fs::exists(home / kConfigFileName));
+    }
+
+    WindowHandle game() { return windows->findWindow(kDefaultTargetWindowName); }
+
+    fs::path home;
+    fs::path scratch;
+    fs::path control;
+    pid_t sim = -1;
+    std::unique_ptr<X11WindowSystem> windows;
+};
+
+TEST_F(ReadE2ETest, ReadsWhatTheStandInShowsAndWritesNothing) {
+    Outcome outcome = read();
+    EXPECT_EQ(outcome.code, 0);
+    EXPECT_EQ(outcome.out, kAllThree);
+    EXPECT_TRUE(fs::is_empty(home));
+
+    send("set level 7 exp 0.05 money 0");
+    ASSERT_TRUE(eventually([&] { return read().out == "level: 7\nexp: 5\nmoney: 0\n"; }));
+}
+
+TEST_F(ReadE2ETest, RenamedByOneCharacterIsNotFound) {
+    send("rename KARVU Client 2.1");
+    Outcome outcome;
+    ASSERT_TRUE(eventually([&] { return (outcome = read()).code == 2; }));
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_FALSE(game());
+    EXPECT_TRUE(windows->findWindow("KARVU Client 2.1"));
+
+    send("rename KARVU Client 2.0");
+    EXPECT_TRUE(eventually([&] { return read().code == 0; }));
+}
+
+TEST_F(ReadE2ETest, AreaPartlyOutsideTheWindowFailsThatReadingOnly) {
+    struct Case {
+        int area;
+        CaptureRect rect;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {2, {780, 379, 74, 11}, "level: 125\nexp: 5678\nmoney: -\n"},     // past the right edge
+        {0, {-20, 4, 30, 9}, "level: -\nexp: 5678\nmoney: 1234567\n"},    // left of the client
+        {1, {293, 595, 38, 11}, "level: 125\nexp: -\nmoney: 1234567\n"},  // below the bottom
+    };
+    for (const Case& c : cases) {
+        Settings s;
+        s.CaptureArea[c.area] = c.rect;
+        writeConfig(s);
+        Outcome outcome = read();
+        EXPECT_EQ(outcome.code, 1) << c.area;
+        EXPECT_EQ(outcome.out, c.expected);
+    }
+}
+
+TEST_F(ReadE2ETest, CopiesArePixelExactAndZeroOutsideTheWindow) {
+    const Settings defaults;
+    const PixelBlock screen = GameScreen::render(defaults, {125, 5678, 1234567});
+    WindowHandle window = game();
+    ASSERT_TRUE(window);
+    for (const CaptureRect& r : defaults.CaptureArea) {
+        PixelBlock copy = windows->copyArea(window, true, r.sx, r.sy, r.ex, r.ey);
+        ASSERT_EQ(copy.width, r.ex);
+        for (int y = 0; y < r.ey; ++y) {
+            for (int x = 0; x < r.ex; ++x) {
+                ASSERT_EQ(copy.at(x, y), screen.at(r.sx + x, r.sy + y)) << x << "," << y;
+            }
+        }
+    }
+    // Straddling the bottom-right corner: what lies outside is zero, the fourth byte too.
+    PixelBlock corner = windows->copyArea(window, true, 790, 590, 20, 20);
+    ASSERT_EQ(corner.width, 20);
+    ASSERT_EQ(corner.height, 20);
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            ASSERT_EQ(corner.at(x, y), x < 10 && y < 10 ? GameScreen::kBackground : 0u);
+        }
+    }
+    EXPECT_TRUE(windows->copyArea(window, true, 900, 0, 5, 5).pixels ==
+                std::vector<std::uint32_t>(25, 0));
+}
+
+TEST_F(ReadE2ETest, WholeWindowCopyHoldsTheClientInsideItsFrame) {
+    WindowHandle window = game();
+    ASSERT_TRUE(window);
+    WindowRect rect = windows->windowRect(window);
+    ASSERT_GE(rect.width, 800);
+    ASSERT_GE(rect.height, 600);
+    PixelBlock whole = windows->copyArea(window, false, 0, 0, rect.width, rect.height);
+    // The level area's pixels appear at the client's offset within the frame.
+    const CaptureRect level = Settings{}.CaptureArea[0];
+    const PixelBlock expected =
+        windows->copyArea(window, true, level.sx, level.sy, level.ex, level.ey);
+    bool found = false;
+    for (int dy = 0; dy <= rect.height - 600 && !found; ++dy) {
+        for (int dx = 0; dx <= rect.width - 800 && !found; ++dx) {
+            bool same = true;
+            for (int y = 0; y < level.ey && same; ++y) {
+                for (int x = 0; x < level.ex && same; ++x) {
+                    same = whole.at(dx + level.sx + x, dy + level.sy + y) == expected.at(x, y);
+                }
+            }
+            found = same;
+        }
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(ReadE2ETest, ForegroundFollowsTheRaisedWindow) {
+    const fs::path otherControl = scratch / "other";
+    pid_t other = spawn({MV_SIM, "--title", "other game", "--control", otherControl.string()},
+                        scratch / "other.out");
+    ASSERT_GT(other, 0);
+    ASSERT_TRUE(eventually([&] { return bool(windows->findWindow("other game")); }));
+    WindowHandle second = windows->findWindow("other game");
+
+    send("raise");
+    EXPECT_TRUE(eventually([&] { return windows->foregroundWindow() == game(); }, 5s));
+    std::ofstream(otherControl) << "raise\n";
+    EXPECT_TRUE(eventually([&] { return windows->foregroundWindow() == second; }, 5s));
+    EXPECT_NE(windows->foregroundWindow(), game());
+
+    kill(other, SIGTERM);
+    waitpid(other, nullptr, 0);
+}
+
+TEST_F(ReadE2ETest, HiddenOrClosedWindowNeverEndsTheProgram) {
+    send("hide");
+    Outcome outcome;
+    // Minimised under a window manager: found, but nothing to read. Unmapped without one: gone.
+    ASSERT_TRUE(eventually([&] { return (outcome = read()).code != 0; }));
+    if (outcome.code == 1) {
+        EXPECT_EQ(outcome.out, "level: -\nexp: -\nmoney: -\n");
+    } else {
+        EXPECT_EQ(outcome.code, 2);
+        EXPECT_NE(outcome.err.find("no window"), std::string::npos);
+    }
+    send("raise");
+    EXPECT_TRUE(eventually([&] { return read().out == kAllThree; }));
+
+    WindowHandle window = game();
+    send("close");
+    int status = 0;
+    ASSERT_EQ(waitpid(sim, &status, 0), sim);
+    sim = -1;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    // The handle of a destroyed window: copies are zero, lookups empty, the process lives on.
+    EXPECT_EQ(windows->copyArea(window, true, 0, 0, 4, 4).pixels,
+              std::vector<std::uint32_t>(16, 0));
+    EXPECT_EQ(windows->windowRect(window).width, 0);
+    EXPECT_EQ(read().code, 2);
+}
+
+}  // namespace
+}  // namespace mv
