@@ -217,6 +217,35 @@ struct X11WindowSystem::Connection {
         return 0;
     }
 
+    // The part of a rectangle of window that lies inside both the window and the screen, in
+    // the window's coordinates; nullopt when nothing does or the window is gone.
+    std::optional<WindowRect> readablePart(Window window, int sx, int sy, int width,
+                                           int height) const {
+        Window rootReturn = 0;
+        Window child = 0;
+        int wx = 0, wy = 0, rx = 0, ry = 0;
+        unsigned int ww = 0, wh = 0, border = 0, depth = 0;
+        int rootX = 0, rootY = 0;
+        unsigned int rootW = 0, rootH = 0;
+        if (!XGetGeometry(display, window, &rootReturn, &wx, &wy, &ww, &wh, &border, &depth) ||
+            !XTranslateCoordinates(display, window, rootReturn, 0, 0, &rx, &ry, &child) ||
+            !XGetGeometry(display, rootReturn, &child, &rootX, &rootY, &rootW, &rootH, &border,
+                          &depth)) {
+            return std::nullopt;
+        }
+        long long x0 = std::max<long long>({sx, 0, -static_cast<long long>(rx)});
+        long long y0 = std::max<long long>({sy, 0, -static_cast<long long>(ry)});
+        long long x1 = std::min<long long>(
+            {static_cast<long long>(sx) + width, ww, static_cast<long long>(rootW) - rx});
+        long long y1 = std::min<long long>(
+            {static_cast<long long>(sy) + height, wh, static_cast<long long>(rootH) - ry});
+        if (x0 >= x1 || y0 >= y1) {
+            return std::nullopt;
+        }
+        return WindowRect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                          static_cast<int>(y1 - y0)};
+    }
+
     // A window manager that exited leaves its check window's id behind on the root.
     bool windowManagerRuns() const {
         Window check = windowProperty(root, netSupportingWmCheck);
@@ -322,47 +351,32 @@ PixelBlock X11WindowSystem::copyArea(WindowHandle window, bool clientArea, int s
     const Connection& c = *m_connection;
     ErrorTrap trap;
     Window source = clientArea ? window.id : c.topLevelOf(window.id);
-    Window rootReturn = 0;
-    int wx = 0, wy = 0;
-    unsigned int ww = 0, wh = 0, border = 0, depth = 0;
-    if (source == 0 ||
-        !XGetGeometry(c.display, source, &rootReturn, &wx, &wy, &ww, &wh, &border, &depth)) {
+    if (source == 0) {
         return block;
     }
-    // The part of the rectangle inside the window; the rest stays zero.
-    long long x0 = std::max<long long>(sx, 0);
-    long long y0 = std::max<long long>(sy, 0);
-    long long x1 = std::min<long long>(static_cast<long long>(sx) + width, ww);
-    long long y1 = std::min<long long>(static_cast<long long>(sy) + height, wh);
-    if (x0 >= x1 || y0 >= y1) {
-        return block;
+    // Most copies lie inside a visible window: one round trip. Only when the server refuses
+    // (the rectangle leaves the window or the screen, or the window is not viewable) does the
+    // rectangle get cut down to what can be read.
+    long long x0 = sx;
+    long long y0 = sy;
+    XImage* image = nullptr;
+    constexpr long long kProtocolLimit = 32767;  // coordinates travel as 16-bit numbers
+    if (sx >= 0 && sy >= 0 && sx + static_cast<long long>(width) <= kProtocolLimit &&
+        sy + static_cast<long long>(height) <= kProtocolLimit) {
+        image = XGetImage(c.display, source, sx, sy, static_cast<unsigned>(width),
+                          static_cast<unsigned>(height), AllPlanes, ZPixmap);
     }
-    XImage* image = XGetImage(c.display, source, static_cast<int>(x0), static_cast<int>(y0),
-                              static_cast<unsigned>(x1 - x0), static_cast<unsigned>(y1 - y0),
-                              AllPlanes, ZPixmap);
     if (!image) {
-        // BadMatch: unmapped, or partly off the screen. Keep to the screen and try once more.
         trap.clear();
-        Window child = 0;
-        int rx = 0, ry = 0;
-        int rootX = 0, rootY = 0;
-        unsigned int rootW = 0, rootH = 0, rootBorder = 0, rootDepth = 0;
-        Window rootOfRoot = 0;
-        if (!XTranslateCoordinates(c.display, source, rootReturn, 0, 0, &rx, &ry, &child) ||
-            !XGetGeometry(c.display, rootReturn, &rootOfRoot, &rootX, &rootY, &rootW, &rootH,
-                          &rootBorder, &rootDepth)) {
+        auto readable = c.readablePart(source, sx, sy, width, height);
+        if (!readable) {
             return block;
         }
-        x0 = std::max<long long>(x0, -rx);
-        y0 = std::max<long long>(y0, -ry);
-        x1 = std::min<long long>(x1, static_cast<long long>(rootW) - rx);
-        y1 = std::min<long long>(y1, static_cast<long long>(rootH) - ry);
-        if (x0 >= x1 || y0 >= y1) {
-            return block;
-        }
-        image = XGetImage(c.display, source, static_cast<int>(x0), static_cast<int>(y0),
-                          static_cast<unsigned>(x1 - x0), static_cast<unsigned>(y1 - y0), AllPlanes,
-                          ZPixmap);
+        x0 = readable->left;
+        y0 = readable->top;
+        image = XGetImage(c.display, source, readable->left, readable->top,
+                          static_cast<unsigned>(readable->width),
+                          static_cast<unsigned>(readable->height), AllPlanes, ZPixmap);
         if (!image) {
             return block;
         }
