@@ -141,18 +141,20 @@ bool VirtualClock::nextDue(std::uint64_t& due) const {
 
 void VirtualClock::fireDue() {
     // One event at a time, re-scanning after each: a handler may add, remove or re-time
-    // events, or wait itself (which fires later events inside this one).
+    // events, or wait itself (which fires later events inside this one). Only what was due
+    // when this call began fires here; a handler's own wait may have carried time further.
+    const std::uint64_t limit = m_now;
     for (;;) {
         const Action* firstAction = nullptr;
         for (const Action& a : m_actions) {
-            if (a.due <= m_now && (!firstAction || a.due < firstAction->due ||
+            if (a.due <= limit && (!firstAction || a.due < firstAction->due ||
                                    (a.due == firstAction->due && a.order < firstAction->order))) {
                 firstAction = &a;
             }
         }
         VirtualTimer* firstTimer = nullptr;
         for (VirtualTimer* t : m_timers) {
-            if (t->pending() && t->due() <= m_now &&
+            if (t->pending() && t->due() <= limit &&
                 (!firstTimer || t->due() < firstTimer->due())) {
                 firstTimer = t;
             }

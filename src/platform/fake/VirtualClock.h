@@ -36,7 +36,8 @@ class VirtualClock : public Clock {
     void after(std::uint64_t ms, std::function<void()> action) {
         at(m_now + ms, std::move(action));
     }
-    // Lets ms pass, firing everything that falls due meanwhile in time order.
+    // Lets ms pass, firing everything that falls due meanwhile in time order. A handler that
+    // waits itself may carry time past the target.
     void advance(std::uint64_t ms);
     // Lets time pass up to atMs (no-op when already past).
     void runUntil(std::uint64_t atMs);
