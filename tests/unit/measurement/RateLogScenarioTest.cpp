@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "Scenario.h"
 #include "app/Cp932.h"
@@ -52,6 +53,103 @@ TEST(RateLogScenario, WorkedShapesByteForByte) {
         EXPECT_EQ(lines[2], spaced("05/29_18:30__125____0.12_％________421,500___10.0____0.72_％"
                                    "_____2,529.0_"));
     }
+}
+
+std::vector<std::string> fileLines(const std::string& path) {
+    auto lines = readLines(path);
+    return lines ? lines.value() : std::vector<std::string>{};
+}
+
+TEST(RateLogScenario, SecondRunOfTheMonthAppendsUnderTheOneHeader) {
+    Scenario run;
+    run.showAt(300, {125, 5700, 0});
+    run.start();
+    run.runUntil(400);
+    run.stop();
+    run.showAt(500, {125, 5800, 0});
+    run.showAt(900, {125, 5900, 0});
+    run.at(600, [&] { run.start(); });
+    run.runUntil(1000);
+    const auto lines = fileLines(run.logFolder() + "/給与明細200905月.txt");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], kRateLogTextHeader);
+    EXPECT_TRUE(lines[1].starts_with("05/29 18:26")) << lines[1];
+    EXPECT_TRUE(lines[2].starts_with("05/29 18:36")) << lines[2];
+}
+
+TEST(RateLogScenario, PerRunFileKeepsEveryLineAcrossACharacterChange) {
+    Scenario run;
+    run.app.settings.SaveDistance = false;
+    run.show({50, 1000, 0});
+    run.showAt(300, {50, 1100, 0});
+    run.showAt(600, {80, 2000, 0});  // another character: a header request for the same file
+    run.showAt(1000, {80, 2100, 0});
+    run.start();
+    run.runUntil(1200);
+    const auto lines = fileLines(run.logFolder() + "/給与明細200905291819.txt");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], kRateLogTextHeader);
+    EXPECT_TRUE(lines[1].starts_with("05/29 18:26     50")) << lines[1];
+    EXPECT_TRUE(lines[2].starts_with("05/29 18:38     80")) << lines[2];
+}
+
+TEST(RateLogScenario, SaveCsvSwitchedDuringARun) {
+    Scenario run;
+    run.showAt(300, {125, 5700, 0});
+    run.showAt(600, {125, 5800, 0});
+    run.at(500, [&] { run.app.settings.SaveCsv = true; });
+    run.start();
+    run.runUntil(800);
+    const auto text = fileLines(run.logFolder() + "/給与明細200905月.txt");
+    const auto csv = fileLines(run.logFolder() + "/給与明細200905月.csv");
+    ASSERT_EQ(text.size(), 2u);
+    ASSERT_EQ(csv.size(), 2u) << "the record that found the file missing follows its header";
+    EXPECT_EQ(csv[0], kRateLogCsvHeader);
+    EXPECT_TRUE(csv[1].starts_with("05/29 18:32 ,  125  ,")) << csv[1];
+}
+
+TEST(RateLogScenario, MissingFoldersAreMadeAndAStoppedRunWritesNothing) {
+    Scenario run;
+    run.app.settings.SaveFolder = run.folder / "save/deeper";
+    run.showAt(300, {125, 5700, 0});
+    run.start();
+    run.runUntil(400);
+    EXPECT_EQ(fileLines(run.folder / "save/deeper/log/給与明細200905月.txt").size(), 2u);
+
+    Settings other = run.app.settings;
+    other.SaveFolder = run.folder / "never";
+    EXPECT_TRUE(RateLog(other, "", "record", kRateLogRecord).ok());
+    EXPECT_TRUE(RateLog(other, "", "", kRateLogHeader).ok());
+    EXPECT_FALSE(std::filesystem::exists(run.folder / "never"));
+}
+
+TEST(RateLogScenario, AnUnwritableFolderLosesThoseRecordsOnly) {
+    Scenario run;
+    for (int k = 1; k <= 4; ++k) {
+        run.showAt(20 + 360 * k - 100, {125, 5666 + 10 * k, 0});
+    }
+    run.start();
+    run.runUntil(400);
+    const std::string folder = run.logFolder();
+    const std::string file = folder + "/給与明細200905月.txt";
+    const std::string kept = run.bytes(file);
+    // A file where the folder was: no write can succeed (chmod would not stop root).
+    std::filesystem::rename(folder, run.folder / "moved");
+    { std::ofstream(folder) << "not a folder"; }
+    run.runUntil(1100);
+    EXPECT_EQ(run.logLines().size(), 5u) << "the measurements go on";
+    int traps = 0;
+    for (const std::string& line : run.debugLines()) {
+        traps += line.find("Error Trap : RateLog : CODE") != std::string::npos;
+    }
+    EXPECT_EQ(traps, 2);
+    std::filesystem::remove(folder);
+    std::filesystem::rename(run.folder / "moved", folder);
+    run.runUntil(1500);
+    const auto lines = fileLines(file);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(run.bytes(file).starts_with(kept));
+    EXPECT_TRUE(lines[2].starts_with("05/29 18:44")) << lines[2];
 }
 
 }  // namespace

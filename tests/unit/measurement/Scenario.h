@@ -142,6 +142,10 @@ class Scenario {
         return b ? b.value() : std::string();
     }
     std::string logFolder() const { return folder / "log"; }
+    // The graph sample at position i (0 = newest).
+    const clsGraphFormat& sample(int i) const { return *host.graph->Value(i).value(); }
+    const ResultPanel& panel() const { return measurement.panel(); }
+    const MeasurementState& state() const { return measurement.state(); }
 
     static std::uint64_t ms(double seconds) { return static_cast<std::uint64_t>(seconds * 1000); }
 

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Scenario.h"
+#include "tools/ExecuteFile.h"
+
+namespace mv {
+namespace {
+
+using test::Scenario;
+
+std::string makeFile(const std::string& path, bool executable) {
+    { std::ofstream(path) << "#!/bin/sh\n"; }
+    if (executable) {
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    }
+    return path;
+}
+
+TEST(Companion, SecondStartsStartUpDelayAndHalfASecondAfterTheFirst) {
+    Scenario run;
+    Settings& s = run.app.settings;
+    s.StartUp = {true, true};
+    s.StartUpPath = {makeFile(run.folder / "first", true), makeFile(run.folder / "b.txt", false)};
+    const std::uint32_t t0 = run.clock.tickMs();
+    run.start();
+    const auto& calls = run.shell.calls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_TRUE(calls[0].program) << "an executable file is started directly";
+    EXPECT_EQ(calls[0].target, s.StartUpPath[0]);
+    EXPECT_EQ(calls[0].tickMs, t0);
+    EXPECT_FALSE(calls[1].program) << "a document goes to the desktop's opener";
+    EXPECT_NEAR(calls[1].tickMs - calls[0].tickMs, 15500, 5);
+    EXPECT_EQ(run.host.pointer, (std::vector<bool>{true, false, true, false}));
+    EXPECT_TRUE(run.debugHas("Execution File Start ･･･  " + s.StartUpPath[0]));
+    EXPECT_TRUE(run.debugHas("Execution File Finish "));
+    EXPECT_TRUE(run.measurement.logging());
+}
+
+TEST(Companion, OnlyTheSecondStartsAtOnce) {
+    Scenario run;
+    run.app.settings.StartUp = {false, true};
+    run.app.settings.StartUpPath[1] = makeFile(run.folder / "second", true);
+    const std::uint32_t t0 = run.clock.tickMs();
+    run.start();
+    ASSERT_EQ(run.shell.calls().size(), 1u);
+    EXPECT_EQ(run.shell.calls()[0].tickMs, t0);
+}
+
+TEST(Companion, ClosingDuringTheDelayStartsNothingMore) {
+    Scenario run;
+    run.app.settings.StartUp = {true, true};
+    run.app.settings.StartUpPath = {makeFile(run.folder / "a", true),
+                                    makeFile(run.folder / "b", true)};
+    run.at(5, [&] { run.app.Closing = true; });
+    run.start();
+    EXPECT_EQ(run.shell.calls().size(), 1u);
+    EXPECT_FALSE(run.measurement.logging());
+    EXPECT_FALSE(run.timer->enabled());
+    EXPECT_TRUE(run.log.text().empty());
+}
+
+TEST(Companion, MissingFileShowsTheBoxAndLoggingStarts) {
+    Scenario run;
+    run.app.settings.StartUp = {true, false};
+    run.app.settings.StartUpPath[0] = run.folder / "ReadMeK.txt";
+    run.start();
+    ASSERT_EQ(run.questions.asked().size(), 1u);
+    EXPECT_EQ(run.questions.asked()[0].text, "ReadMeK.txtファイルが見つかりません。");
+    EXPECT_EQ(run.questions.asked()[0].title, "実行エラー");
+    EXPECT_EQ(run.questions.asked()[0].buttons, MsgButtons::Ok);
+    EXPECT_TRUE(run.debugHas("Execution File Not Find  " + run.folder / "ReadMeK.txt"));
+    EXPECT_TRUE(run.shell.calls().empty());
+    EXPECT_TRUE(run.measurement.logging());
+}
+
+TEST(Companion, WebAddresses) {
+    Scenario run;
+    ExecuteUrl(run.app, "https://example.org/mirvalto", 500);
+    ASSERT_EQ(run.shell.calls().size(), 1u);
+    EXPECT_FALSE(run.shell.calls()[0].program);
+    EXPECT_TRUE(run.debugHas("Execution Url Start ･･･  https://example.org/mirvalto"));
+    EXPECT_TRUE(run.debugHas("Execution Url Finish "));
+    ExecuteUrl(run.app, "", 500);
+    ASSERT_EQ(run.questions.asked().size(), 1u);
+    EXPECT_EQ(run.questions.asked()[0].text, "サイトが見つかりません。");
+    EXPECT_TRUE(run.debugHas("Execution File Not Find  "));
+}
+
+}  // namespace
+}  // namespace mv

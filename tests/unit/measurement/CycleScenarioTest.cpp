@@ -1,0 +1,322 @@
+#include <gtest/gtest.h>
+
+#include "Scenario.h"
+#include "app/FormatValue.h"
+#include "measurement/LogLines.h"
+#include "measurement/RateLog.h"
+
+namespace mv {
+namespace {
+
+using test::Scenario;
+using test::spaced;
+
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// Captures of a run at the defaults fall 20 s after the start and every 6 minutes after.
+double captureTime(int k) {
+    return 20 + 360.0 * k;
+}
+
+TEST(CycleScenario, TwoHourRunAtTheDefaults) {
+    Scenario run;
+    // 0.60 % every six minutes, except that the fifth interval is idle.
+    auto expAt = [](int k) { return 1000 + 60 * (k < 5 ? k : k - 1); };
+    for (int k = 1; k <= 20; ++k) {
+        run.showAt(captureTime(k) - 100, {125, expAt(k), 813067});
+    }
+    run.show({125, expAt(0), 813067});
+    run.start();
+    EXPECT_NEAR(run.now(), 15, 0.01) << "the start waits StartDelay";
+    run.runUntil(19.9);
+    EXPECT_EQ(run.logLines().size(), 1u);
+    run.runUntil(20);
+    ASSERT_EQ(run.logLines().size(), 2u);
+    EXPECT_EQ(run.logLines()[1], spaced("05/29_18:20__125___10.00_％_____________-1_"));
+
+    run.runUntil(captureTime(20) + 1);
+    const std::vector<std::string> lines = run.logLines();
+    ASSERT_EQ(lines.size(), 2u + 19u) << "the idle interval writes no line";
+    EXPECT_EQ(lines[2],
+              spaced("05/29_18:26__125____0.60_％______________0____6.0____6.00_％_________0.0_"));
+    // The line after the idle stretch measures the following six minutes only.
+    EXPECT_EQ(lines[6],
+              spaced("05/29_18:56__125____0.60_％______________0____6.0____6.00_％_________0.0_"));
+    EXPECT_EQ(lines.back().substr(0, 11), "05/29 20:20");
+    for (std::size_t i = 2; i < lines.size(); ++i) {
+        EXPECT_TRUE(contains(lines[i], "    6.0    6.00 ％")) << lines[i];
+    }
+
+    EXPECT_EQ(run.sample(0).RateE(), Fixed::fromInt(6));
+    EXPECT_EQ(run.sample(15).RateE(), Fixed()) << "the idle interval's zero sample";
+    EXPECT_NE(run.sample(15).Time(), 0);
+    EXPECT_EQ(run.sample(19).RateE(), Fixed::fromInt(6));
+    EXPECT_TRUE(run.sample(20).isEmpty());
+
+    auto file = readLines(run.logFolder() + "/給与明細200905月.txt");
+    ASSERT_TRUE(file.ok());
+    ASSERT_EQ(file.value().size(), 1u + 19u);
+    EXPECT_EQ(file.value()[0], kRateLogTextHeader);
+    EXPECT_EQ(run.panel().ElapseTime, "0日 2時 0分間");
+}
+
+TEST(CycleScenario, MoneyIsAskedForWithABeepAWaitAndOneRetry) {
+    Scenario run;
+    run.app.settings.MoneyScan = true;
+    run.app.settings.BeepBeep = 2;
+    // The money display comes up 2 s after the capture: the read after MoneyWait (1.5 s)
+    // fails, the retry a second later finds it.
+    run.show({125, 5666, 813067}, {2});
+    run.showAt(22, {125, 5666, 813067});
+    run.start();
+    run.runUntil(30);
+    EXPECT_EQ(run.sound.played(), (std::vector<RecordingSound::Played>{{false, 500, 75}}));
+    ASSERT_EQ(run.logLines().size(), 2u);
+    EXPECT_EQ(run.logLines()[1], spaced("05/29_18:20__125___56.66_％________813,067_"));
+    EXPECT_EQ(run.panel().StartMoney, "813067");
+    EXPECT_EQ(run.state().LastMoney, Fixed::fromInt(813067));
+
+    // Money the same as at its base: no money interval, "未認識", no money value for the graph.
+    run.showAt(300, {125, 5678, 813067});
+    run.runUntil(400);
+    ASSERT_EQ(run.logLines().size(), 3u);
+    EXPECT_TRUE(run.logLines()[2].ends_with(FormatValue("未認識", 12, 1))) << run.logLines()[2];
+    EXPECT_EQ(run.sample(0).RateM(), kNotRead);
+    EXPECT_EQ(run.sound.played().size(), 2u);
+
+    // Money that stays unreadable: the measurement goes on without it.
+    run.showAt(500, {125, 5690, 900000}, {2});
+    run.runUntil(760);
+    ASSERT_EQ(run.logLines().size(), 4u);
+    EXPECT_TRUE(contains(run.logLines()[3], "    0.12 ％              0    6.0"));
+    EXPECT_EQ(run.state().Money.Delta, Fixed());
+}
+
+TEST(CycleScenario, ATickDuringTheMoneyWaitFindsNothingDue) {
+    Scenario run;
+    run.app.settings.MoneyScan = true;
+    run.app.settings.MoneyWait = 25000;  // the ticks at 30 s and 40 s fall into the wait
+    run.start();
+    run.runUntil(60);
+    int levelCopies = 0;
+    for (const auto& copy : run.windows.copies()) {
+        levelCopies += copy.sx == run.app.settings.CaptureArea[0].sx;
+    }
+    EXPECT_EQ(levelCopies, 1);
+    EXPECT_EQ(run.logLines().size(), 2u);
+}
+
+TEST(CycleScenario, CharacterChange) {
+    struct Case {
+        int level;
+        bool change;
+    } cases[] = {{54, true}, {49, true}, {53, false}};
+    for (const Case& c : cases) {
+        Scenario run;
+        run.show({50, 1000, 0});
+        run.showAt(300, {c.level, 2000, 0});
+        run.start();
+        run.runUntil(400);
+        const std::vector<std::string> lines = run.logLines();
+        if (c.change) {
+            ASSERT_GE(lines.size(), 9u) << c.level;
+            EXPECT_EQ(lines[2], kCharacterChangeLine);
+            EXPECT_TRUE(lines[3].starts_with(" 経過: 2009/05/29 18:20:00  ～  ")) << lines[3];
+            EXPECT_EQ(lines[lines.size() - 2], kLogHeaderLine);
+            EXPECT_EQ(lines.back(), "05/29 18:26" + FormatValue(c.level, 6, 1) +
+                                        FormatValue("20.00 ％", 11, 1) + FormatValue(-1, 15, 1));
+            EXPECT_EQ(run.panel().StartLv, std::to_string(c.level));
+            EXPECT_EQ(run.host.watchDrops, 1);
+            EXPECT_EQ(run.host.watchBases, 2);
+            EXPECT_TRUE(run.debugHas("Detect Character Change "));
+            // GraphAveNum - 1 zero samples restart the averages.
+            for (int i = 0; i < 9; ++i) {
+                EXPECT_FALSE(run.sample(i).isEmpty());
+                EXPECT_EQ(run.sample(i).RateE(), Fixed());
+            }
+            EXPECT_TRUE(run.sample(9).isEmpty());
+        } else {
+            ASSERT_EQ(lines.size(), 3u);
+            EXPECT_TRUE(lines[2].starts_with(spaced("05/29_18:26___53___10.00_％______________0")))
+                << lines[2];
+            EXPECT_EQ(run.host.watchDrops, 0);
+        }
+    }
+}
+
+TEST(CycleScenario, LevelUpInsideAnInterval) {
+    Scenario run;
+    run.show({10, 9500, 0});
+    run.showAt(300, {11, 500, 0});
+    run.start();
+    run.runUntil(400);
+    ASSERT_EQ(run.logLines().size(), 3u);
+    EXPECT_TRUE(contains(run.logLines()[2], "   11  -90.00 ％")) << run.logLines()[2];
+    EXPECT_TRUE(contains(run.logLines()[2], "-900.00 ％")) << run.logLines()[2];
+    EXPECT_EQ(run.state().Exp.Delta, Fixed::fromInt(-90));
+    EXPECT_EQ(run.panel().ElapseLv, "1");
+    EXPECT_EQ(run.panel().ElapseExp, "10.00 ％");
+}
+
+TEST(CycleScenario, FailedReadingsRetryAfter15Seconds) {
+    Scenario run;
+    run.show({125, 5666, 0}, {1});
+    run.showAt(30, {125, 5666, 0}, {0, 1});
+    run.showAt(50, {125, 5666, 0}, {0});
+    run.showAt(70, {125, 5666, 0});
+    run.start();
+    run.runUntil(90);
+    const std::vector<std::string> lines = run.logLines();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[1], "05/29 18:20  認識失敗  ExpとMoney NG");
+    EXPECT_EQ(lines[2], "05/29 18:20  認識失敗  全部 NG");       // at 40 s
+    EXPECT_EQ(lines[3], "05/29 18:20  認識失敗  LvとMoney NG");  // at 60 s
+    EXPECT_EQ(lines[4].substr(0, 16), "05/29 18:21  125");       // at 80 s
+    EXPECT_TRUE(run.debugHas("ImageRecognition misstep :05/29 18:20  認識失敗  全部 NG"));
+    EXPECT_EQ(run.state().MeasureTime.Previous, 3600 + 80);
+}
+
+TEST(CycleScenario, GameWindowMissing) {
+    Scenario run;
+    run.windows.close(run.game);
+    run.start();
+    run.runUntil(760);
+    ASSERT_EQ(run.popup.calls().size(), 1u) << "shown once while it stays up";
+    EXPECT_EQ(run.popup.text(), "KARVU Client 2.0が起動していません");
+    EXPECT_EQ(run.popup.caption(), "エラー");
+    EXPECT_EQ(run.popup.fontSize(), 14);
+    EXPECT_TRUE(run.app.PopupShown);
+    EXPECT_EQ(run.logLines().size(), 1u);
+    EXPECT_FALSE(run.debugHas("Lost KARVU Client 2.0 Then Capture Stop "));
+
+    run.game = run.windows.addWindow(run.app.settings.TargetWindowName, {});
+    run.windows.setForeground(run.game);
+    run.show(run.readings);
+    run.runUntil(1100);  // the next try is at 1100 s, 6 minutes after the last
+    EXPECT_FALSE(run.popup.visible());
+    EXPECT_FALSE(run.app.PopupShown);
+    EXPECT_EQ(run.logLines().size(), 2u);
+
+    // Not logging, in debug mode: the popup and the debug entry.
+    run.measurement.SwitchLogging(kLoggingStop);
+    run.windows.close(run.game);
+    run.app.DebugMode = true;
+    run.measurement.CaptureImage();
+    EXPECT_TRUE(run.popup.visible());
+    EXPECT_TRUE(run.debugHas("Lost KARVU Client 2.0 Then Capture Stop "));
+}
+
+TEST(CycleScenario, GameBehindAnotherWindow) {
+    Scenario run;
+    const WindowHandle other = run.windows.addWindow("editor", PixelBlock(100, 100));
+    run.windows.setForeground(other);
+    run.start();
+    run.runUntil(20);
+    EXPECT_EQ(run.measurement.cycle().BackgroundCount, 1);
+    EXPECT_EQ(run.measurement.cycle().NextCaptureTime - LocalSeconds(run.clock.localTime()), 15);
+    EXPECT_TRUE(run.windows.copies().empty());
+    run.at(45, [&] { run.windows.setForeground(run.game); });
+    run.runUntil(60);
+    EXPECT_EQ(run.logLines().size(), 2u) << "captured at the first tick after 15 s";
+    EXPECT_EQ(run.logLines()[1].substr(0, 11), "05/29 18:20");
+    EXPECT_EQ(run.measurement.cycle().BackgroundCount, 0);
+
+    // Every 481st retry in a row feeds the graph a zero sample (one each 20 s here).
+    run.at(400, [&] { run.windows.setForeground(other); });
+    run.runUntil(400 + 480 * 20);
+    EXPECT_EQ(run.measurement.cycle().BackgroundCount, 480);
+    EXPECT_TRUE(run.sample(0).isEmpty());
+    run.runUntil(400 + 481 * 20);
+    EXPECT_EQ(run.measurement.cycle().BackgroundCount, 0);
+    EXPECT_FALSE(run.sample(0).isEmpty());
+    EXPECT_EQ(run.host.graphViews.back(), MeasurementHost::GraphView::Keep);
+}
+
+TEST(CycleScenario, StopAndRestartKeepTheMoneyBase) {
+    Scenario run;
+    run.app.settings.MoneyScan = true;
+    run.show({125, 1000, 1000});
+    run.showAt(300, {125, 1100, 1500});
+    run.start();
+    run.runUntil(390);
+    EXPECT_EQ(run.state().Money.Delta, Fixed::fromInt(500));
+    run.stop();
+    EXPECT_EQ(run.host.menus.runCaption, "開始");
+    EXPECT_FALSE(run.timer->enabled());
+
+    run.showAt(900, {125, 1200, 2000});
+    run.showAt(1200, {125, 1300, 2600});
+    run.at(1000, [&] { run.start(); });
+    run.runUntil(1400);
+    // The gain of the new run counts from the last money reading of the earlier one.
+    EXPECT_EQ(run.state().Money.Delta, Fixed::fromInt(1100));
+    EXPECT_EQ(run.state().MoneyRate, *Fixed::parse("3.96"));  // 1100 over 1000 s
+    EXPECT_TRUE(contains(run.logLines().back(), "          1,100    6.0")) << run.logLines().back();
+    EXPECT_TRUE(contains(run.logLines().back(), "         4.0 "));
+}
+
+TEST(CycleScenario, SummaryWhenClosingWhileLogging) {
+    Scenario run;
+    run.showAt(300, {126, 1234, 0});
+    run.start();
+    run.runUntil(400);
+    run.app.Closing = true;
+    run.measurement.DisplayResult(kDisplaySummary);
+    const std::string& text = run.log.text();
+    const std::string block =
+        " 経過: 2009/05/29 18:20:00  ～  2009/05/29 18:26:00  ＝  0日 0時 6分間\r\n"
+        "    開始  Lv: 125    Exp:  56.66 ％    両:               0 \r\n"
+        "    終了  Lv: 126    Exp:  12.34 ％    両:              -1 \r\n"
+        "    増加  Lv:   1    Exp:  55.68 ％    両:               0 \r\n"
+        "\r\n\r\n";
+    ASSERT_GE(text.size(), block.size());
+    EXPECT_EQ(text.substr(text.size() - block.size()), block);
+    EXPECT_TRUE(run.debugHas("Measure Result Data Display Complete "));
+
+    // Once closing, a capture does nothing.
+    const std::size_t copies = run.windows.copies().size();
+    run.measurement.CaptureImage();
+    EXPECT_EQ(run.windows.copies().size(), copies);
+
+    // Stopped: the summary adds nothing.
+    run.measurement.SwitchLogging(kLoggingStop);
+    const std::string before = run.log.text();
+    run.measurement.DisplayResult(kDisplaySummary);
+    EXPECT_EQ(run.log.text(), before);
+}
+
+TEST(CycleScenario, AnErrorEscapingACycleIsLoggedAndTheNextTickMeasures) {
+    Scenario run;
+    run.showAt(300, {125, 5700, 0});
+    run.showAt(660, {125, 5750, 0});
+    run.host.throwOnGraphDisplay = true;
+    run.start();
+    run.runUntil(400);
+    EXPECT_TRUE(run.debugHas("Error Trap : timCaptureInterval : CODE1000  graph view gone"));
+    EXPECT_FALSE(run.measurement.cycle().CaptureBusy);
+    EXPECT_EQ(run.logLines().size(), 2u) << "the failed cycle wrote no line";
+    run.runUntil(760);
+    ASSERT_EQ(run.logLines().size(), 3u);
+    EXPECT_TRUE(contains(run.logLines()[2], "0.50 ％")) << run.logLines()[2];
+}
+
+TEST(CycleScenario, DebugModeMarksAndPreviews) {
+    Scenario run;
+    run.app.DebugMode = true;
+    run.app.settings.MoneyScan = true;
+    run.showAt(300, {125, 5700, 900000});
+    run.start();
+    run.runUntil(400);
+    EXPECT_EQ(run.host.previews, (std::vector<int>{0, 1, 2, 0, 1, 2}));
+    EXPECT_EQ(run.host.previewWidths[2], run.app.settings.CaptureArea[2].ex);
+    for (int n : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) {
+        EXPECT_TRUE(run.debugHas("Procedure of Mirvalto " + std::to_string(n) + " ")) << n;
+    }
+    EXPECT_FALSE(run.debugHas("Procedure of Mirvalto 2 "));
+    EXPECT_TRUE(run.debugHas("Useally Measure Data Display Complete "));
+}
+
+}  // namespace
+}  // namespace mv
