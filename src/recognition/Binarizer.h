@@ -18,17 +18,9 @@ class Binarizer {
     // one brightness on a brighter background). Otherwise: at or below the mask, or from the
     // threshold up.
     bool isInk(int level) const {
-        long long v = level;
-        if (m_mask4 >= 0) {
-            if (m_threshold4 < m_mask4) {
-                if (v >= m_mask4) {
-                    v = 0;
-                }
-            } else if (v <= m_mask4) {
-                v = kMaxLevel;
-            }
-        }
-        return v >= m_threshold4;
+        // No short cut between the two tests: the pixel loop stays free of branches.
+        return (static_cast<unsigned>(level - m_low[0]) <= m_span[0]) |
+               (static_cast<unsigned>(level - m_low[1]) <= m_span[1]);
     }
     // Only the top 16 rows can reach the pattern text; rows below them are not read.
     PatternText convert(const PixelBlock& block) const;
@@ -38,8 +30,10 @@ class Binarizer {
     }
 
   private:
-    long long m_threshold4;
-    long long m_mask4;
+    // Ink is at most two ranges of levels, [m_low[i], m_low[i] + m_span[i]]; an unused
+    // range lies beyond every level.
+    int m_low[2];
+    unsigned m_span[2];
 };
 
 }  // namespace mv

@@ -4,8 +4,6 @@ namespace mv {
 
 namespace {
 constexpr char kHexDigits[] = "0123456789ABCDEF";
-const std::string kEmptyText;
-const std::vector<std::uint16_t> kNoColumns;
 }  // namespace
 
 int upperHexDigit(char c) {
@@ -51,14 +49,6 @@ std::optional<PatternText> PatternText::parse(std::string_view text) {
         columns[i / 4] = static_cast<std::uint16_t>(columns[i / 4] << 4 | digit);
     }
     return fromColumns(std::move(columns));
-}
-
-const std::string& PatternText::text() const {
-    return m_data ? m_data->text : kEmptyText;
-}
-
-const std::vector<std::uint16_t>& PatternText::columns() const {
-    return m_data ? m_data->columns : kNoColumns;
 }
 
 }  // namespace mv

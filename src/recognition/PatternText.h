@@ -23,8 +23,10 @@ class PatternText {
     // (lower case, a partial group, other characters).
     static std::optional<PatternText> parse(std::string_view text);
 
-    const std::string& text() const;
-    const std::vector<std::uint16_t>& columns() const;
+    const std::string& text() const { return m_data ? m_data->text : kNoText; }
+    const std::vector<std::uint16_t>& columns() const {
+        return m_data ? m_data->columns : kNoColumns;
+    }
     // Every bit that is set in some column: a quick test of what a window can contain.
     std::uint16_t inkBits() const { return m_data ? m_data->inkBits : 0; }
     bool empty() const { return !m_data || m_data->columns.empty(); }
@@ -37,6 +39,8 @@ class PatternText {
         std::string text;
         std::uint16_t inkBits = 0;
     };
+    static inline const std::string kNoText;
+    static inline const std::vector<std::uint16_t> kNoColumns;
     std::shared_ptr<const Data> m_data;
 };
 

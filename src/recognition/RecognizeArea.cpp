@@ -70,13 +70,7 @@ std::string RecognizeArea(App& app, int index) {
             if (pos != start) {
                 digit = 0;
             }
-            int matched = -1;
-            for (int g = digit; g < kGlyphCount; ++g) {
-                if (glyphs->equalsWindow(g, pattern, pos - 1, glyphLength)) {
-                    matched = g;
-                    break;
-                }
-            }
+            const int matched = glyphs->firstEqual(pattern, pos - 1, glyphLength, digit);
             if (matched < 0) {
                 pos += 4;
                 if (debug) {

@@ -18,22 +18,25 @@ ReferenceGlyphs::ReferenceGlyphs(const Settings& settings, int area)
         }
         for (std::size_t offset = 0; offset < 4; ++offset) {
             Placement& placement = glyph.at[offset];
-            placement.parts.assign((offset + glyph.text.size() + 3) / 4, ColumnPart{0, 0});
+            placement.columnCount = static_cast<long long>((offset + glyph.text.size() + 3) / 4);
+            placement.parts.assign(2 * placement.columnCount, 0);
             for (std::size_t i = 0; i < glyph.text.size(); ++i) {
-                std::size_t nibble = offset + i;
-                int shift = 4 * (3 - static_cast<int>(nibble % 4));
-                ColumnPart& part = placement.parts[nibble / 4];
-                part.mask = static_cast<std::uint16_t>(part.mask | 0xF << shift);
-                part.value =
-                    static_cast<std::uint16_t>(part.value | upperHexDigit(glyph.text[i]) << shift);
+                const std::size_t nibble = offset + i;
+                const int shift = 4 * (3 - static_cast<int>(nibble % 4));
+                std::uint16_t& mask = placement.parts[2 * (nibble / 4)];
+                std::uint16_t& value = placement.parts[2 * (nibble / 4) + 1];
+                mask = static_cast<std::uint16_t>(mask | 0xF << shift);
+                value = static_cast<std::uint16_t>(value | upperHexDigit(glyph.text[i]) << shift);
             }
             int best = -1;
-            for (std::size_t k = 0; k < placement.parts.size(); ++k) {
-                placement.required |= placement.parts[k].value;
-                int bits = std::popcount(placement.parts[k].value);
-                if (bits > best) {
-                    best = bits;
+            for (long long k = 0; k < placement.columnCount; ++k) {
+                const std::uint16_t value = placement.parts[2 * k + 1];
+                placement.required |= value;
+                if (std::popcount(value) > best) {
+                    best = std::popcount(value);
                     placement.anchor = k;
+                    placement.anchorMask = placement.parts[2 * k];
+                    placement.anchorValue = value;
                 }
             }
         }
@@ -52,30 +55,18 @@ bool ReferenceGlyphs::isFor(const Settings& settings, int area) const {
     return true;
 }
 
-bool ReferenceGlyphs::occursAt(const Glyph& glyph, const std::vector<std::uint16_t>& columns,
-                               long long pos) const {
-    if (glyph.text.empty()) {
-        return true;
-    }
-    if (!glyph.hex || pos < 0) {
-        return false;
-    }
-    const Placement& placement = glyph.at[pos % 4];
-    const std::size_t first = static_cast<std::size_t>(pos / 4);
-    if (first + placement.parts.size() > columns.size()) {
-        return false;
-    }
-    const ColumnPart& anchor = placement.parts[placement.anchor];
-    if ((columns[first + placement.anchor] & anchor.mask) != anchor.value) {
-        return false;
-    }
-    for (std::size_t k = 0; k < placement.parts.size(); ++k) {
-        if ((columns[first + k] & placement.parts[k].mask) != placement.parts[k].value) {
+namespace {
+
+bool holdsFrom(const std::vector<std::uint16_t>& parts, const std::uint16_t* columns) {
+    for (std::size_t k = 0; k < parts.size(); k += 2) {
+        if ((columns[k / 2] & parts[k]) != parts[k + 1]) {
             return false;
         }
     }
     return true;
 }
+
+}  // namespace
 
 long long ReferenceGlyphs::find(int glyph, const PatternText& pattern, long long limit) const {
     const Glyph& g = m_glyphs[glyph];
@@ -86,16 +77,20 @@ long long ReferenceGlyphs::find(int glyph, const PatternText& pattern, long long
         return -1;
     }
     const std::vector<std::uint16_t>& columns = pattern.columns();
+    const long long columnCount = static_cast<long long>(columns.size());
     long long best = limit;
     for (long long offset = 0; offset < 4; ++offset) {
         const Placement& placement = g.at[offset];
         if ((placement.required & ~pattern.inkBits()) != 0) {
             continue;  // some column of it has a bit no column of the pattern has
         }
-        const long long lastFirst =
-            static_cast<long long>(columns.size()) - static_cast<long long>(placement.parts.size());
-        for (long long c = 0; c <= lastFirst && 4 * c + offset < best; ++c) {
-            if (occursAt(g, columns, 4 * c + offset)) {
+        // First columns c with 4c + offset < best, and room for the whole reference.
+        const long long end = std::min(columnCount - placement.columnCount + 1,
+                                       best > offset ? (best - offset + 3) / 4 : 0);
+        const std::uint16_t* anchor = columns.data() + placement.anchor;
+        for (long long c = 0; c < end; ++c) {
+            if ((anchor[c] & placement.anchorMask) == placement.anchorValue &&
+                holdsFrom(placement.parts, columns.data() + c)) {
                 best = 4 * c + offset;
                 break;
             }
@@ -104,15 +99,29 @@ long long ReferenceGlyphs::find(int glyph, const PatternText& pattern, long long
     return best < limit ? best : -1;
 }
 
-bool ReferenceGlyphs::equalsWindow(int glyph, const PatternText& pattern, long long pos,
-                                   long long window) const {
-    const Glyph& g = m_glyphs[glyph];
+int ReferenceGlyphs::firstEqual(const PatternText& pattern, long long pos, long long window,
+                                int fromGlyph) const {
     const long long length = static_cast<long long>(pattern.text().size());
     const long long available = pos < length ? std::min(window, length - pos) : 0;
-    if (static_cast<long long>(g.text.size()) != available) {
-        return false;
+    const std::uint16_t* columns = pattern.columns().data();
+    for (int g = fromGlyph; g < kGlyphCount; ++g) {
+        const Glyph& glyph = m_glyphs[g];
+        if (static_cast<long long>(glyph.text.size()) != available) {
+            continue;
+        }
+        if (glyph.text.empty()) {
+            return g;
+        }
+        // Equal lengths: the window lies within the text, so its columns exist.
+        const Placement& placement = glyph.at[pos % 4];
+        const std::uint16_t* first = columns + pos / 4;
+        if (glyph.hex &&
+            (first[placement.anchor] & placement.anchorMask) == placement.anchorValue &&
+            holdsFrom(placement.parts, first)) {
+            return g;
+        }
     }
-    return occursAt(g, pattern.columns(), pos);
+    return -1;
 }
 
 }  // namespace mv

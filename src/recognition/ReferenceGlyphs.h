@@ -25,30 +25,28 @@ class ReferenceGlyphs {
     // 0-based character position of the first occurrence of glyph g in the pattern's text, if
     // it is below limit; -1 otherwise.
     long long find(int glyph, const PatternText& pattern, long long limit) const;
-    // Whether glyph g equals the window characters of the text from position pos, the window
-    // shorter near the end of the text (empty from its end on).
-    bool equalsWindow(int glyph, const PatternText& pattern, long long pos, long long window) const;
+    // The first glyph from fromGlyph on that equals the window characters of the text from
+    // position pos >= 0 (fewer near the end of the text, none from its end on); -1 when none
+    // does.
+    int firstEqual(const PatternText& pattern, long long pos, long long window,
+                   int fromGlyph) const;
 
   private:
-    // The characters of a reference that fall into one column group.
-    struct ColumnPart {
-        std::uint16_t mask;
-        std::uint16_t value;
-    };
-    // A reference placed at a character offset 0-3 within the first column it covers.
+    // A reference placed at a character offset 0-3 within the first column it covers: for
+    // each column it covers, the mask of its characters there and their value.
     struct Placement {
-        std::vector<ColumnPart> parts;
+        std::vector<std::uint16_t> parts;  // mask, value, mask, value, ...
+        long long columnCount = 0;
         std::uint16_t required = 0;  // bits a pattern must have somewhere to hold it
-        std::size_t anchor = 0;      // the most selective part, compared first
+        long long anchor = 0;        // the most selective column, compared first
+        std::uint16_t anchorMask = 0;
+        std::uint16_t anchorValue = 0;
     };
     struct Glyph {
         std::string text;
         bool hex = true;
         std::array<Placement, 4> at;
     };
-
-    bool occursAt(const Glyph& glyph, const std::vector<std::uint16_t>& columns,
-                  long long pos) const;
 
     int m_area;
     int m_width;

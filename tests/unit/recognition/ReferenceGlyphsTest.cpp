@@ -53,12 +53,20 @@ TEST(ReferenceGlyphs, AnswersAsTheCharacterComparisonDoes) {
                 ASSERT_EQ(glyphs.find(g, pattern, limit), expected)
                     << "text " << text << " reference '" << reference << "' limit " << limit;
             }
-            for (long long pos = 0; pos <= static_cast<long long>(text.size()) + 4; ++pos) {
-                const std::string part = pos < static_cast<long long>(text.size())
-                                             ? text.substr(pos, window)
-                                             : std::string();
-                ASSERT_EQ(glyphs.equalsWindow(g, pattern, pos, window), part == reference)
-                    << "text " << text << " reference '" << reference << "' pos " << pos;
+        }
+        for (long long pos = 0; pos <= static_cast<long long>(text.size()) + 4; ++pos) {
+            const std::string part = pos < static_cast<long long>(text.size())
+                                         ? text.substr(pos, window)
+                                         : std::string();
+            for (int from = 0; from < kGlyphCount; ++from) {
+                int expected = -1;
+                for (int g = kGlyphCount - 1; g >= from; --g) {
+                    if (settings.ReferencePattern[g][0] == part) {
+                        expected = g;
+                    }
+                }
+                ASSERT_EQ(glyphs.firstEqual(pattern, pos, window, from), expected)
+                    << "text " << text << " pos " << pos << " from " << from;
             }
         }
     }
