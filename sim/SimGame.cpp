@@ -147,7 +147,8 @@ std::optional<std::vector<TimedCommand>> parseTimeline(const std::string& text,
             error = "line " + std::to_string(number) + ": want \"SECONDS COMMAND\"";
             return std::nullopt;
         }
-        commands.push_back({*hundredths * 10, rest.substr(restStart)});
+        auto restEnd = rest.find_last_not_of(" \t\r");
+        commands.push_back({*hundredths * 10, rest.substr(restStart, restEnd - restStart + 1)});
     }
     std::stable_sort(commands.begin(), commands.end(),
                      [](const TimedCommand& a, const TimedCommand& b) { return a.atMs < b.atMs; });

@@ -14,11 +14,13 @@
 #include <thread>
 
 #include "app/App.h"
+#include "capture/ConvertArea.h"
 #include "config/ConfigFile.h"
 #include "platform/fake/GameScreen.h"
 #include "platform/fake/ScriptedQuestions.h"
 #include "platform/fake/VirtualClock.h"
 #include "platform/x11/X11WindowSystem.h"
+#include "recognition/RecognizeArea.h"
 
 extern char** environ;
 
@@ -264,6 +266,28 @@ TEST_F(ReadE2ETest, ForegroundFollowsTheRaisedWindow) {
     EXPECT_TRUE(eventually([&] { return windows->foregroundWindow() == second; }, 5s));
     EXPECT_NE(windows->foregroundWindow(), game());
 
+    kill(other, SIGTERM);
+    waitpid(other, nullptr, 0);
+}
+
+TEST_F(ReadE2ETest, TimelinePlaysItsCommandsInTurn) {
+    const fs::path timeline = scratch / "timeline.txt";
+    std::ofstream(timeline) << "# two steps\n0.3 set level 200 exp 1.00 money 5\n"
+                               "0.6 rename KARVU timeline done\n";
+    pid_t other = spawn({MV_SIM, "--title", "KARVU timeline", "--timeline", timeline.string()},
+                        scratch / "timeline.out");
+    ASSERT_GT(other, 0);
+    App app;
+    app.ports.windows = windows.get();
+    auto readLevel = [&](const std::string& title) {
+        WindowHandle window = windows->findWindow(title);
+        ConvertArea(app, window, app.settings.CaptureArea[0], 0, app.settings.BinarizeThreshold[0],
+                    app.settings.BinarizeMask[0]);
+        return window ? RecognizeArea(app, 0) : std::string("no window");
+    };
+    EXPECT_TRUE(eventually([&] { return readLevel("KARVU timeline") == "125"; }, 3s));
+    EXPECT_TRUE(eventually([&] { return readLevel("KARVU timeline") == "200"; }, 3s));
+    EXPECT_TRUE(eventually([&] { return readLevel("KARVU timeline done") == "200"; }, 3s));
     kill(other, SIGTERM);
     waitpid(other, nullptr, 0);
 }

@@ -1,0 +1,56 @@
+// Writes a program folder's configuration file for the demo and the end-to-end tests:
+//   mirvalto-config DIR [NAME=VALUE ...]
+// Every field starts at its reset value (save folder DIR); NAME=VALUE pairs change the
+// integer and flag fields named below. The file is written the way the program writes it.
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "app/App.h"
+#include "config/ConfigFile.h"
+
+namespace {
+
+bool parseBool(const std::string& v) { return v == "1" || v == "true" || v == "True"; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: mirvalto-config DIR [NAME=VALUE ...]\n");
+        return 2;
+    }
+    mv::App app;
+    app.programFolder = argv[1];
+    mv::Settings& s = app.settings;
+    s.SaveFolder = app.programFolder;
+    const std::map<std::string, std::function<void(const std::string&)>> fields = {
+        {"AutoStart", [&](const std::string& v) { s.AutoStart = parseBool(v); }},
+        {"CaptureInterval", [&](const std::string& v) { s.CaptureInterval = std::stoi(v); }},
+        {"StartDelay", [&](const std::string& v) { s.StartDelay = std::stoi(v); }},
+        {"MoneyScan", [&](const std::string& v) { s.MoneyScan = parseBool(v); }},
+        {"MoneyWait", [&](const std::string& v) { s.MoneyWait = std::stoi(v); }},
+        {"Graph", [&](const std::string& v) { s.Graph = parseBool(v); }},
+        {"SaveCsv", [&](const std::string& v) { s.SaveCsv = parseBool(v); }},
+        {"BeepBeep", [&](const std::string& v) { s.BeepBeep = std::stoi(v); }},
+    };
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const auto eq = arg.find('=');
+        const auto field = eq == std::string::npos ? fields.end() : fields.find(arg.substr(0, eq));
+        if (field == fields.end()) {
+            std::fprintf(stderr, "mirvalto-config: unknown setting %s\n", argv[i]);
+            return 2;
+        }
+        try {
+            field->second(arg.substr(eq + 1));
+        } catch (const std::exception&) {
+            std::fprintf(stderr, "mirvalto-config: not a number in %s\n", argv[i]);
+            return 2;
+        }
+    }
+    mv::ConfigFile(app, mv::kConfigWrite);
+    return 0;
+}
