@@ -84,6 +84,10 @@ void AlsaSound::tone(int hz, int ms) {
             done += static_cast<std::size_t>(n);
         }
     }
+    // A tone shorter than the buffer never fills it, and playback starts only on a full buffer.
+    if (snd_pcm_state(raw) == SND_PCM_STATE_PREPARED) {
+        snd_pcm_start(raw);
+    }
     // Let what is queued play out, then stop: draining in blocking mode could hang.
     snd_pcm_sframes_t queued = 0;
     if (snd_pcm_delay(raw, &queued) == 0 && queued > 0) {
