@@ -10,6 +10,17 @@ namespace mv {
 
 namespace {
 
+// A field as the debug log shows it: quoted, and cut short (at a character's start) when long.
+std::string quoted(const std::string& field) {
+    constexpr std::size_t kShown = 40;
+    if (field.size() <= kShown)
+        return "\"" + field + "\"";
+    std::size_t cut = kShown;
+    while (cut > 0 && (static_cast<unsigned char>(field[cut]) & 0xC0) == 0x80)
+        --cut;
+    return "\"" + field.substr(0, cut) + "...\"";
+}
+
 Error mismatch(const std::string& what) {
     return Error{kErrorTypeMismatch, "Type mismatch: " + what};
 }
@@ -34,24 +45,28 @@ std::string_view digitsOf(const std::string& field, bool& negative) {
     return allDigits ? v : std::string_view();
 }
 
-Result<FieldValue> parseAs(FieldType type, const std::string& field) {
-    switch (type) {
+// Converts text and stores it into f's field of s; the error when it does not convert.
+std::optional<Error> store(const SettingsField& f, Settings& s, const std::string& text) {
+    switch (f.type()) {
         case FieldType::Integer: {
-            auto r = parseInteger(field);
+            auto r = parseInteger(text);
             if (!r)
                 return r.error();
-            return FieldValue(r.value());
+            f.assign(s, r.value());
+            return std::nullopt;
         }
         case FieldType::Boolean: {
-            auto r = parseBoolean(field);
+            auto r = parseBoolean(text);
             if (!r)
                 return r.error();
-            return FieldValue(r.value());
+            f.assign(s, r.value());
+            return std::nullopt;
         }
         case FieldType::Text:
             break;
     }
-    return FieldValue(field);
+    f.assign(s, text);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -60,14 +75,14 @@ Result<int> parseInteger(const std::string& field) {
     bool negative = false;
     const std::string_view digits = digitsOf(field, negative);
     if (digits.empty())
-        return mismatch("\"" + field + "\" is not a whole number");
+        return mismatch(quoted(field) + " is not a whole number");
     long long value = 0;
     const long long limit = negative ? -static_cast<long long>(std::numeric_limits<int>::min())
                                      : std::numeric_limits<int>::max();
     for (char c : digits) {
         value = value * 10 + (c - '0');
         if (value > limit)
-            return Error{kErrorOverflow, "Overflow: " + field};
+            return Error{kErrorOverflow, "Overflow: " + quoted(field)};
     }
     return static_cast<int>(negative ? -value : value);
 }
@@ -80,7 +95,7 @@ Result<bool> parseBoolean(const std::string& field) {
     bool negative = false;
     const std::string_view digits = digitsOf(field, negative);
     if (digits.empty())
-        return mismatch("\"" + field + "\" is not a Boolean");
+        return mismatch(quoted(field) + " is not a Boolean");
     return digits.find_first_not_of('0') != std::string_view::npos;
 }
 
@@ -91,12 +106,8 @@ void readFieldLines(FieldCursor& cursor, Settings& s, int first, int last, Error
         if (f.line < first || f.line > last)
             continue;
         if (auto text = cursor.field()) {
-            auto value = parseAs(f.type(), *text);
-            if (value) {
-                f.assign(s, value.value());
-            } else {
-                trap.note(
-                    Error{value.error().number, value.error().description + " (" + f.name + ")"});
+            if (auto error = store(f, s, *text)) {
+                trap.note(Error{error->number, error->description + " (" + f.name + ")"});
             }
         } else {
             trap.note(Error{kErrorPastEnd, "Input past end of file (" + f.name + ")"});

@@ -105,6 +105,7 @@ TEST(UnreadableConfig, EndsInDefaultsAndAFreshFile) {
         const std::string log = scene.debugLog();
         EXPECT_EQ(count(log, " Error Trap : ConfigFile : CODE"), 1) << log;
         EXPECT_EQ(count(log, "\r\n"), 1) << log;
+        EXPECT_LT(log.size(), 300u);  // a huge field is cut short in the log
     }
 }
 
