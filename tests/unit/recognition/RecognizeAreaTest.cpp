@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -123,18 +127,31 @@ TEST_F(RecognizeAreaTest, EqualLeftmostPositionsStartWithTheLowerDigit) {
 }
 
 TEST_F(RecognizeAreaTest, FirstDigitInsideAColumnGroupKeepsItsOffset) {
-    // One-column glyphs whose digit 1 straddles two column groups.
+    // One-column glyphs: digit 1 is "1234", which straddles two column groups here.
     Settings& s = app.settings;
     s.PatternSize[kLevel].Width = 1;
-    s.CaptureArea[kLevel].ex = 6;
     for (int g = 0; g < kGlyphCount; ++g) {
         s.ReferencePattern[g][kLevel] = "FFFF";
     }
     s.ReferencePattern[1][kLevel] = "1234";
     s.ReferencePattern[kDelimiterGlyph][kLevel] = "0000";
-    app.recognition.CapturedPattern[kLevel] = *PatternText::parse("001234123400000000000000");
-    EXPECT_EQ(RecognizeArea(app, kLevel), "11");
-    EXPECT_EQ(caption(kLevel), "11");
+    struct Case {
+        const char* pattern;
+        int width;  // CaptureArea.ex: the scan looks at no position beyond 4 * (width - 1)
+        const char* result;
+    };
+    const Case cases[] = {
+        {"001234123400000000000000", 6, "11"},
+        // starts at character 4: digits at 4, 8, 12, 16, the delimiter at 20
+        {"000123412341234123400000", 6, "1111"},
+        {"000123412341234123400000", 5, ""},
+    };
+    for (const Case& c : cases) {
+        s.CaptureArea[kLevel].ex = c.width;
+        app.recognition.CapturedPattern[kLevel] = *PatternText::parse(c.pattern);
+        EXPECT_EQ(RecognizeArea(app, kLevel), c.result) << c.pattern << " in " << c.width;
+        EXPECT_EQ(caption(kLevel), *c.result ? c.result : "認識NG");
+    }
 }
 
 TEST_F(RecognizeAreaTest, ReferencesOfTheWrongLengthOrCaseNeverEqualAGlyph) {
