@@ -35,6 +35,9 @@ constexpr int kBackgroundSampleCount = 480;
 constexpr int kPopupFontSize = 14;
 const Fixed kHundred = Fixed::fromInt(100);
 
+// The millisecond counter runs round in 2^32 ms, about 49.7 days.
+constexpr std::int64_t kCounterWrapSeconds = 4294967;
+
 const Error kOverflow{6, "Overflow"};
 const Error kTypeMismatch{13, "Type mismatch"};
 
@@ -54,14 +57,17 @@ int levelOf(const std::string& digits) {
                : static_cast<int>(value.raw() / Fixed::kScale);
 }
 
+// Seconds between two readings of the counter, also when it went round between them.
+std::int64_t secondsBetween(std::int64_t current, std::int64_t previous) {
+    const std::int64_t elapsed = current - previous;
+    return elapsed < 0 ? elapsed + kCounterWrapSeconds : elapsed;
+}
+
 }  // namespace
 
-Measurement::Measurement(App& app, LogBox& txtLog, MeasurementHost& host)
-    : m_app(app), m_txtLog(txtLog), m_host(host) {}
-
-void Measurement::attachCaptureTimer(Timer& timer) {
-    m_timer = &timer;
-    m_timer->setInterval(kCaptureTimerMs);
+Measurement::Measurement(App& app, LogBox& txtLog, MeasurementHost& host, Timer& timCaptureInterval)
+    : m_app(app), m_txtLog(txtLog), m_host(host), m_timer(timCaptureInterval) {
+    m_timer.setInterval(kCaptureTimerMs);
 }
 
 // ---- the logging switch -------------------------------------------------------------------
@@ -84,9 +90,7 @@ void Measurement::SwitchLogging(int mode) {
             }
             ExecuteFile(m_app, s.StartUpPath[1], kCompanionWaitMs, pointer);
         }
-        if (m_timer) {
-            m_timer->setEnabled(true);
-        }
+        m_timer.setEnabled(true);
         m_cycle.NextCaptureTime = nowSeconds() + kRetrySeconds;
         m_cycle.LoggingStamp = LoggingStampText(m_app.ports.clock->localTime());
         appendLog(kLogHeaderLine);
@@ -95,9 +99,7 @@ void Measurement::SwitchLogging(int mode) {
     } else if (mode == kLoggingStop) {
         HidePopupMessage(m_app);
         m_host.setLoggingMenus(true, false, "開始");
-        if (m_timer) {
-            m_timer->setEnabled(false);
-        }
+        m_timer.setEnabled(false);
         m_cycle.LoggingStamp.clear();
         // The money base stays: after a restart the first money gain counts from the last
         // money reading of this run.
@@ -117,9 +119,7 @@ void Measurement::CaptureIntervalTick() {
             return;
         }
         if (m_cycle.LoggingStamp.empty()) {
-            if (m_timer) {
-                m_timer->setEnabled(false);
-            }
+            m_timer.setEnabled(false);
             return;
         }
         m_cycle.CaptureBusy = true;
@@ -299,13 +299,13 @@ void Measurement::MeasureProcedure() {
 
     debugMark(7);
     m.Exp.Delta = m.Exp.Current - m.Exp.Previous;
-    m.MeasureTime.Elapsed = m.MeasureTime.Current - m.MeasureTime.Previous;
+    m.MeasureTime.Elapsed = secondsBetween(m.MeasureTime.Current, m.MeasureTime.Previous);
     m.Exp.Previous = m.Exp.Current;
     m.MeasureTime.Previous = m.MeasureTime.Current;
     m.Lv.Previous = m.Lv.Current;
     if (m.MoneyRead > kNotRead) {
         m.Money.Delta = m.Money.Current - m.Money.Previous;
-        m.MoneyTime.Elapsed = m.MoneyTime.Current - m.MoneyTime.Previous;
+        m.MoneyTime.Elapsed = secondsBetween(m.MoneyTime.Current, m.MoneyTime.Previous);
         m.Money.Previous = m.Money.Current;
         m.MoneyTime.Previous = m.MoneyTime.Current;
     } else {

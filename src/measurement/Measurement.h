@@ -33,11 +33,9 @@ class Measurement {
   public:
     static constexpr int kCaptureTimerMs = 10000;
 
-    Measurement(App& app, LogBox& txtLog, MeasurementHost& host);
-
-    // The main window's timCaptureInterval: its tick must call CaptureIntervalTick(). The
-    // interval is set here; the timer is enabled only while logging runs.
-    void attachCaptureTimer(Timer& timer);
+    // timCaptureInterval is the main window's timer, whose tick calls CaptureIntervalTick().
+    // Its interval is set here; it is enabled only while logging runs.
+    Measurement(App& app, LogBox& txtLog, MeasurementHost& host, Timer& timCaptureInterval);
 
     void SwitchLogging(int mode);
     // The poll: captures when NextCaptureTime has come.
@@ -50,6 +48,7 @@ class Measurement {
     MeasurementState& state() { return m_state; }
     const CycleControl& cycle() const { return m_cycle; }
     const ResultPanel& panel() const { return m_panel; }
+    ResultPanel& panel() { return m_panel; }
     bool logging() const { return !m_cycle.LoggingStamp.empty(); }
 
   private:
@@ -79,7 +78,7 @@ class Measurement {
     App& m_app;
     LogBox& m_txtLog;
     MeasurementHost& m_host;
-    Timer* m_timer = nullptr;
+    Timer& m_timer;
     MeasurementState m_state;
     CycleControl m_cycle;
     ResultPanel m_panel;

@@ -72,13 +72,12 @@ class TestHost : public MeasurementHost {
 // the scenario began; the game shows what the script last set.
 class Scenario {
   public:
-    explicit Scenario(LocalTime start = {2009, 5, 29, 18, 19, 40, 0})
-        : clock(3600000, start), shell(&clock), host(clock) {
+    explicit Scenario(LocalTime start = {2009, 5, 29, 18, 19, 40, 0},
+                      std::uint32_t startTick = 3600000)
+        : clock(startTick, start), shell(&clock), host(clock) {
         app.ports = {&clock, &questions, &sound, &shell, &popup, &windows};
         app.programFolder = folder.path();
         app.settings.SaveFolder = folder.path();
-        timer = clock.createTimer([this] { measurement.CaptureIntervalTick(); });
-        measurement.attachCaptureTimer(*timer);
         measurement.DisplayResult(kDisplayClear);
         game = windows.addWindow(app.settings.TargetWindowName, {});
         windows.setForeground(game);
@@ -159,8 +158,8 @@ class Scenario {
     App app;
     LogBox log;
     TestHost host;
-    Measurement measurement{app, log, host};
-    std::unique_ptr<Timer> timer;
+    std::unique_ptr<Timer> timer{clock.createTimer([this] { measurement.CaptureIntervalTick(); })};
+    Measurement measurement{app, log, host, *timer};
     WindowHandle game;
     GameReadings readings{125, 5666, 813067};
 };
