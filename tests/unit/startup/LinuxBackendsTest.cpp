@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <spawn.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -63,6 +64,24 @@ TEST(LinuxInstanceGuard, AKilledRunNeverBlocksTheNextStart) {
     close(ready[1]);
     LinuxInstanceGuard afterCrash;
     EXPECT_TRUE(afterCrash.claim(folder.path()));
+}
+
+// A program started by the running instance (a companion program) outlives it.
+TEST(LinuxInstanceGuard, AProgramStartedMeanwhileDoesNotInheritTheClaim) {
+    test::TestFolder folder;
+    pid_t child = 0;
+    {
+        LinuxInstanceGuard running;
+        ASSERT_TRUE(running.claim(folder.path()));
+        char sleepPath[] = "/bin/sleep";
+        char seconds[] = "30";
+        char* args[] = {sleepPath, seconds, nullptr};
+        ASSERT_EQ(posix_spawn(&child, sleepPath, nullptr, nullptr, args, environ), 0);
+    }
+    LinuxInstanceGuard next;
+    EXPECT_TRUE(next.claim(folder.path()));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
 }
 
 void writeFile(const fs::path& path, const std::string& text) {
