@@ -331,11 +331,10 @@ void Measurement::MeasureProcedure() {
     }
 
     debugMark(10);
-    const std::string record = RateLogRecord(stamp, m, s.SaveCsv);
     appendLog(MeasurementLine(stamp, m, s.MoneyScan));
 
     debugMark(11);
-    rateLog(record, kRateLogRecord);
+    rateLog(RateLogRecord(stamp, m, s.SaveCsv), kRateLogRecord);
     debugMark(12);
 }
 

@@ -5,6 +5,7 @@
 
 #include "Scenario.h"
 #include "tools/ExecuteFile.h"
+#include "tools/HelpDocuments.h"
 
 namespace mv {
 namespace {
@@ -87,6 +88,37 @@ TEST(Companion, WebAddresses) {
     ASSERT_EQ(run.questions.asked().size(), 1u);
     EXPECT_EQ(run.questions.asked()[0].text, "サイトが見つかりません。");
     EXPECT_TRUE(run.debugHas("Execution File Not Find  "));
+}
+
+}  // namespace
+}  // namespace mv
+
+namespace mv {
+namespace {
+
+TEST(HelpDocuments, OpenFromTheProgramFolderOrSayWhichIsMissing) {
+    test::Scenario run;
+    { std::ofstream(run.folder / "使用方法K.mht") << "help"; }
+    ShowHelpDocument(run.app, HelpDocument::HowToUse);
+    ASSERT_EQ(run.shell.calls().size(), 1u);
+    EXPECT_FALSE(run.shell.calls()[0].program);
+    EXPECT_EQ(run.shell.calls()[0].target, run.folder / "使用方法K.mht");
+    EXPECT_TRUE(run.debugHas("Click : Show How To Use "));
+
+    ShowHelpDocument(run.app, HelpDocument::ReadMe);
+    EXPECT_EQ(run.shell.calls().size(), 1u);
+    ASSERT_EQ(run.questions.asked().size(), 1u);
+    EXPECT_EQ(run.questions.asked()[0].text, "ReadMeK.txtファイルが見つかりません。");
+    EXPECT_EQ(run.questions.asked()[0].title, "実行エラー");
+    const std::vector<std::string> lines = run.debugLines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2].substr(20), "Click : Show Read Me ");
+    EXPECT_EQ(lines.back().substr(20), "Execution File Not Find  " + run.folder / "ReadMeK.txt");
+
+    ShowHelpDocument(run.app, HelpDocument::QuickReference);
+    EXPECT_EQ(run.questions.asked().back().text,
+              "とりあえず始めよう.mhtファイルが見つかりません。");
+    EXPECT_TRUE(run.debugHas("Click : Show Quick Reference "));
 }
 
 }  // namespace
