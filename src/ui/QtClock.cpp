@@ -1,9 +1,13 @@
 #include "ui/QtClock.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
+#include <thread>
 
 namespace mv {
 namespace {
@@ -45,9 +49,21 @@ LocalTime QtClock::localTime() {
 
 void QtClock::waitForEvents(int maxMs) {
     // A nested loop that ends at the deadline; every event that arrives meanwhile runs in it.
+    int ms = std::max(maxMs, 0);
+    QDeadlineTimer deadline(ms, Qt::PreciseTimer);
     QEventLoop loop;
-    QTimer::singleShot(std::max(maxMs, 0), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    bool expired = false;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, [&] {
+        expired = true;
+        loop.quit();
+    });
     loop.exec();
+    if (!expired) {
+        // Once the application is asked to quit, Qt ends every nested loop at once; sleep out
+        // the rest instead of letting the caller spin through its wait.
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(deadline.remainingTime()));
+    }
 }
 
 std::unique_ptr<Timer> QtClock::createTimer(std::function<void()> onTick) {
