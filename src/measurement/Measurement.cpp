@@ -65,9 +65,12 @@ std::int64_t secondsBetween(std::int64_t current, std::int64_t previous) {
 
 }  // namespace
 
-Measurement::Measurement(App& app, LogBox& txtLog, MeasurementHost& host, Timer& timCaptureInterval)
-    : m_app(app), m_txtLog(txtLog), m_host(host), m_timer(timCaptureInterval) {
-    m_timer.setInterval(kCaptureTimerMs);
+Measurement::Measurement(App& app, LogBox& txtLog, MeasurementHost& host)
+    : m_app(app), m_txtLog(txtLog), m_host(host) {}
+
+void Measurement::attachCaptureTimer(Timer& timCaptureInterval) {
+    m_timer = &timCaptureInterval;
+    m_timer->setInterval(kCaptureTimerMs);
 }
 
 // ---- the logging switch -------------------------------------------------------------------
@@ -90,7 +93,7 @@ void Measurement::SwitchLogging(int mode) {
             }
             ExecuteFile(m_app, s.StartUpPath[1], kCompanionWaitMs, pointer);
         }
-        m_timer.setEnabled(true);
+        setTimerEnabled(true);
         m_cycle.NextCaptureTime = nowSeconds() + kRetrySeconds;
         m_cycle.LoggingStamp = LoggingStampText(m_app.ports.clock->localTime());
         appendLog(kLogHeaderLine);
@@ -99,7 +102,7 @@ void Measurement::SwitchLogging(int mode) {
     } else if (mode == kLoggingStop) {
         HidePopupMessage(m_app);
         m_host.setLoggingMenus(true, false, "開始");
-        m_timer.setEnabled(false);
+        setTimerEnabled(false);
         m_cycle.LoggingStamp.clear();
         // The money base stays: after a restart the first money gain counts from the last
         // money reading of this run.
@@ -119,7 +122,7 @@ void Measurement::CaptureIntervalTick() {
             return;
         }
         if (m_cycle.LoggingStamp.empty()) {
-            m_timer.setEnabled(false);
+            setTimerEnabled(false);
             return;
         }
         m_cycle.CaptureBusy = true;
@@ -571,6 +574,12 @@ std::string Measurement::lineStamp() {
 
 std::string Measurement::nowText() {
     return NowText(*m_app.ports.clock);
+}
+
+void Measurement::setTimerEnabled(bool on) {
+    if (m_timer) {
+        m_timer->setEnabled(on);
+    }
 }
 
 std::int64_t Measurement::nowSeconds() {

@@ -33,9 +33,12 @@ class Measurement {
   public:
     static constexpr int kCaptureTimerMs = 10000;
 
-    // timCaptureInterval is the main window's timer, whose tick calls CaptureIntervalTick().
-    // Its interval is set here; it is enabled only while logging runs.
-    Measurement(App& app, LogBox& txtLog, MeasurementHost& host, Timer& timCaptureInterval);
+    Measurement(App& app, LogBox& txtLog, MeasurementHost& host);
+
+    // The main window's timCaptureInterval, whose tick calls CaptureIntervalTick(). Its
+    // interval is set here; it is enabled only while logging runs. Until a timer is attached
+    // nothing polls, and captures come only from direct calls of CaptureImage().
+    void attachCaptureTimer(Timer& timCaptureInterval);
 
     void SwitchLogging(int mode);
     // The poll: captures when NextCaptureTime has come.
@@ -74,11 +77,12 @@ class Measurement {
     std::string lineStamp();
     std::string nowText();
     std::int64_t nowSeconds();
+    void setTimerEnabled(bool on);
 
     App& m_app;
     LogBox& m_txtLog;
     MeasurementHost& m_host;
-    Timer& m_timer;
+    Timer* m_timer = nullptr;
     MeasurementState m_state;
     CycleControl m_cycle;
     ResultPanel m_panel;

@@ -78,6 +78,7 @@ class Scenario {
         app.ports = {&clock, &questions, &sound, &shell, &popup, &windows};
         app.programFolder = folder.path();
         app.settings.SaveFolder = folder.path();
+        measurement.attachCaptureTimer(*timer);
         measurement.DisplayResult(kDisplayClear);
         game = windows.addWindow(app.settings.TargetWindowName, {});
         windows.setForeground(game);
@@ -158,8 +159,8 @@ class Scenario {
     App app;
     LogBox log;
     TestHost host;
+    Measurement measurement{app, log, host};
     std::unique_ptr<Timer> timer{clock.createTimer([this] { measurement.CaptureIntervalTick(); })};
-    Measurement measurement{app, log, host, *timer};
     WindowHandle game;
     GameReadings readings{125, 5666, 813067};
 };
