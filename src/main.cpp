@@ -1,20 +1,97 @@
 #include <QApplication>
+#include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <string>
 
+#include "app/App.h"
+#include "app/Startup.h"
 #include "capture/ReadCommand.h"
+#include "platform/PlatformLoader.h"
+#include "platform/linux/LinuxShell.h"
 #include "platform/x11/X11WindowSystem.h"
+#include "ui/FormMain.h"
+#include "ui/FormPopup.h"
+#include "ui/QtClock.h"
+#include "ui/QtQuestions.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: mirvalto [--home DIR] [--version] [--help]\n"
+    "  --home DIR  the program's folder: configuration, debug log, help documents and the\n"
+    "              default save folder (default: the folder of the executable)\n"
+    "  --version   print the version and exit\n"
+    "  --help      print this text and exit\n";
+
+std::string executableFolder() {
+    std::error_code error;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    return exe.parent_path().string();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // Reading the game window needs no toolkit: it runs before Qt touches the display.
     if (mv::ReadCommand::requested(argc, argv)) {
-        std::error_code error;
-        auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
         return mv::ReadCommand::run(
-            {argv + 1, argv + argc}, exe.parent_path().string(),
-            [] { return mv::X11WindowSystem::open(); }, std::cout, std::cerr);
+            {argv + 1, argv + argc}, executableFolder(), [] { return mv::X11WindowSystem::open(); },
+            std::cout, std::cerr);
     }
-    QApplication app(argc, argv);
-    return 0;
+
+    std::string home = executableFolder();
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help") {
+            std::cout << kUsage;
+            return 0;
+        }
+        if (arg == "--version") {
+            std::cout << "Mirvalto " << mv::kAppVersion << "\n";
+            return 0;
+        }
+        if (arg == "--home" && i + 1 < argc) {
+            std::error_code error;
+            auto absolute = std::filesystem::absolute(argv[++i], error);
+            home = (error ? std::filesystem::path(argv[i]) : absolute).lexically_normal().string();
+            while (home.size() > 1 && home.back() == '/') {
+                home.pop_back();
+            }
+            continue;
+        }
+        std::cerr << "mirvalto: unknown argument " << arg << "\n" << kUsage;
+        return 2;
+    }
+
+    QApplication qapp(argc, argv);
+    mv::App app;
+    app.programFolder = home;
+    mv::QtClock clock;
+    mv::QtQuestions questions;
+    mv::LinuxShell shell;
+    mv::PlatformLoader platform;
+    mv::FormPopup popup(app);
+    app.ports.clock = &clock;
+    app.ports.questions = &questions;
+    app.ports.shell = &shell;
+    app.ports.popup = &popup;
+    platform.fillPorts(app.ports);
+
+    mv::StartupServices services = platform.startupServices();
+    if (!mv::RunStartup(app, services)) {
+        return 1;
+    }
+    // The final unload step has written the last lines: nothing is left to wait for.
+    mv::FormMain window(app, popup, [] {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    });
+    popup.setOwner(&window);
+    // The load step waits inside the event loop (the start delay), so it runs from within it.
+    QTimer::singleShot(0, &window, [&window] { window.controller().load(); });
+    return qapp.exec();
 }

@@ -18,6 +18,7 @@
 #include "tools/ExecuteFile.h"
 #include "ui/FormPopup.h"
 #include "ui/FormVersion.h"
+#include "ui/GraphWidget.h"
 #include "ui/MainLayout.h"
 #include "ui/UiFont.h"
 
@@ -73,13 +74,13 @@ FormMain::FormMain(App& app, FormPopup& popup, std::function<void()> endProcess)
     : m_app(app), m_popup(popup) {
     setObjectName(QStringLiteral("FormMain"));
     setFont(windowFont());
+    m_controller = std::make_unique<MainController>(app, *this, std::move(endProcess));
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
     m_client->installEventFilter(this);
     setCentralWidget(m_client);
     buildPanel(m_client);
     buildMenus();
-    m_controller = std::make_unique<MainController>(app, *this, std::move(endProcess));
     m_controller->txtLog().setOnChange([this] { logChanged(); });
     m_app.recognition.lblCapture.setListener([this](int index, const std::string& caption) {
         m_capture[index]->setText(qs(caption));
@@ -163,9 +164,8 @@ void FormMain::buildPanel(QWidget* client) {
     recognize->setGeometry(88, 4, 81, 29);
     label(m_debug, "lblElapse", "0.000秒", 180, 12);
 
-    m_graph = new QFrame(client);
+    m_graph = new GraphWidget(client, m_controller->graph());
     m_graph->setObjectName(QStringLiteral("frmGraph"));
-    m_graph->setFrameShape(QFrame::NoFrame);
     m_graph->move(kGraphX, kGraphY);
 }
 
@@ -298,11 +298,7 @@ void FormMain::previewsVisible(bool visible) {
 }
 
 void FormMain::graphFrameDisplay() {
-    m_graph->update();
-}
-
-void FormMain::graphDataDisplay(MeasurementHost::GraphView) {
-    m_graph->update();
+    m_graph->GraphFrameDisplay();
 }
 
 void FormMain::setBusyPointer(bool busy) {

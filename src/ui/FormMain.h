@@ -18,6 +18,7 @@ namespace mv {
 
 struct App;
 class FormPopup;
+class GraphWidget;
 
 // The main window: the result panel, the temporary stop, the read values with their previews,
 // the log box and the rate graph, and the menu bar with every command. Its procedures live in
@@ -48,7 +49,6 @@ class FormMain : public QMainWindow, public MainView {
     void showPreview(int area, const Picture& picture) override;
     void previewsVisible(bool visible) override;
     void graphFrameDisplay() override;
-    void graphDataDisplay(MeasurementHost::GraphView view) override;
     void setBusyPointer(bool busy) override;
     void resetPopupSize() override;
     void closeOtherWindows() override;
@@ -76,7 +76,7 @@ class FormMain : public QMainWindow, public MainView {
     std::array<QLabel*, 3> m_preview{};
     QPlainTextEdit* m_log = nullptr;
     QFrame* m_debug = nullptr;
-    QFrame* m_graph = nullptr;
+    GraphWidget* m_graph = nullptr;
     std::array<QFrame*, 4> m_lines{};
     std::unique_ptr<MainController> m_controller;
     bool m_resizing = false;

@@ -23,7 +23,9 @@ class FormPopup : public QWidget, public PopupView, public PopupLabel {
     static constexpr const char* kDesignCaption = "メッセージ";
     static constexpr const char* kDesignText = "しばらくお待ちください。";
 
-    FormPopup(App& app, QWidget* owner);
+    FormPopup(App& app, QWidget* owner = nullptr);
+    // The window it is centred on when it appears.
+    void setOwner(QWidget* owner) { m_owner = owner; }
 
     void showMessage(const std::string& text, const std::string& caption, int fontSize) override;
     void hideMessage() override;

@@ -22,8 +22,10 @@ MainController::MainController(App& app, MainView& view, std::function<void()> e
       m_view(view),
       m_endProcess(std::move(endProcess)),
       m_measurement(app, m_txtLog, *this),
-      m_captureTimer(
-          app.ports.clock->createTimer([this] { m_measurement.CaptureIntervalTick(); })) {
+      m_captureTimer(app.ports.clock->createTimer([this] { m_measurement.CaptureIntervalTick(); })),
+      m_graph(
+          app, [this] { return m_graphBuffer.get(); },
+          [this] { return m_menu.runEnabled != m_menu.stopEnabled; }) {
     m_measurement.attachCaptureTimer(*m_captureTimer);
 }
 
@@ -40,6 +42,20 @@ void MainController::setLoggingMenus(bool runEnabled, bool stopEnabled,
 void MainController::setTempStopRed(bool red) {
     m_menu.tempStopRed = red;
     m_view.menuStateChanged();
+}
+
+void MainController::graphDataDisplay(GraphView view) {
+    switch (view) {
+        case GraphView::Keep:
+            break;
+        case GraphView::Newest:
+            m_graph.GraphPositionX = 0;
+            break;
+        case GraphView::NewestAtScaleOne:
+            m_graph.resetView();
+            break;
+    }
+    m_graph.GraphDataDisplay(m_graph.GraphPositionX, m_graph.GraphScaleY);
 }
 
 void MainController::load() {
@@ -62,7 +78,7 @@ void MainController::load() {
                 std::make_unique<clsGraphBuffer>([&clock] { return dayCount(clock.localTime()); });
         }
     });
-    trap.guard([&] { m_view.graphDataDisplay(GraphView::NewestAtScaleOne); });
+    trap.guard([&] { m_graph.resetView(); });
     trap.guard([&] { setLoggingMenus(true, false, kIdleCaption); });
     trap.guard([&] {
         if (m_app.settings.AutoStart) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/LogBox.h"
+#include "graph/GraphView.h"
 #include "graph/clsGraphBuffer.h"
 #include "measurement/Measurement.h"
 #include "measurement/MeasurementHost.h"
@@ -34,9 +35,8 @@ class MainView {
     virtual void panelChanged() = 0;
     virtual void showPreview(int area, const Picture& picture) = 0;
     virtual void previewsVisible(bool visible) = 0;
-    // The graph: its frame, its curves in a view, and the view back to the newest, scale 1.
+    // The graph frame laid out again for its widget's size, then drawn.
     virtual void graphFrameDisplay() = 0;
-    virtual void graphDataDisplay(MeasurementHost::GraphView view) = 0;
     virtual void setBusyPointer(bool busy) = 0;
     // The message popup back to the size a start of logging gives it.
     virtual void resetPopupSize() = 0;
@@ -71,6 +71,7 @@ class MainController : public MeasurementHost {
     LogBox& txtLog() { return m_txtLog; }
     Measurement& measurement() { return m_measurement; }
     Timer& captureTimer() { return *m_captureTimer; }
+    mv::GraphView& graph() { return m_graph; }
 
     // MeasurementHost
     void setLoggingMenus(bool runEnabled, bool stopEnabled, const std::string& runCaption) override;
@@ -79,7 +80,8 @@ class MainController : public MeasurementHost {
         m_view.showPreview(area, picture);
     }
     clsGraphBuffer* graphBuffer() override { return m_graphBuffer.get(); }
-    void graphDataDisplay(GraphView view) override { m_view.graphDataDisplay(view); }
+    void graphDataDisplay(GraphView view) override;
+    // The level-up/death watch is not part of this build: it keeps no record to move.
     void watchTakeBase() override {}
     void watchDropBase() override {}
     void setBusyPointer(bool busy) override { m_view.setBusyPointer(busy); }
@@ -94,6 +96,7 @@ class MainController : public MeasurementHost {
     Measurement m_measurement;
     std::unique_ptr<Timer> m_captureTimer;
     std::unique_ptr<clsGraphBuffer> m_graphBuffer;
+    mv::GraphView m_graph;
     MainMenuState m_menu;
     bool m_suspendMode = false;
     bool m_closing = false;

@@ -1,0 +1,62 @@
+# Helpers of the end-to-end scripts: failing, waiting, the debug log and the log box.
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# waitFor SECONDS COMMAND...: runs COMMAND every 0.2 s until it succeeds.
+waitFor() {
+    local limit=$(($1 * 5))
+    shift
+    for _ in $(seq "$limit"); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+# The debug log as UTF-8 with LF line ends.
+debugLog() {
+    iconv -f CP932 -t UTF-8 "$1/debug.txt" | tr -d '\r'
+}
+
+# The debug log's lines without their date and time.
+withoutStamps() {
+    sed -E 's#^[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} ##'
+}
+
+# windowId REGEX: the first window whose title matches.
+windowId() {
+    xdotool search --name "$1" 2>/dev/null | head -1
+}
+
+# The main window's log box, copied through the clipboard as the user would.
+copyLogBox() {
+    local win=$1
+    xdotool windowactivate --sync "$win"
+    # The log box starts 152 px below the client's top; the menu bar sits above that.
+    xdotool mousemove --window "$win" 120 260 click 1
+    xdotool key --clearmodifiers ctrl+a ctrl+c
+    sleep 0.3
+    xclip -o -selection clipboard
+}
+
+# menuKeys WINDOW KEY...: Alt opens the menu bar at its first entry; disabled entries are skipped.
+menuKeys() {
+    local win=$1
+    shift
+    xdotool windowactivate --sync "$win"
+    sleep 0.2
+    xdotool key --clearmodifiers alt
+    sleep 0.3
+    for k in "$@"; do
+        xdotool key --clearmodifiers "$k"
+        sleep 0.3
+    done
+}
+
+# The window manager of the private display starts beside the test; windows activate only
+# once it runs.
+wmRunning() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+waitFor 10 wmRunning || true

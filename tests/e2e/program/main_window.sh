@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Mirvalto measures the stand-in end to end: the log box, the rate log, the graph, the popup
+# when the game goes away, its refused close, "停止" and "終了".
+#   main_window.sh MIRVALTO KARVU_SIM MIRVALTO_CONFIG WORKDIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.sh"
+mv=$1 sim=$2 config=$3 work=$4
+
+rm -rf "$work"
+mkdir -p "$work/home"
+home=$work/home
+"$config" "$home" CaptureInterval=0 AutoStart=1 StartDelay=0 Graph=1
+pids=()
+cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
+trap cleanup EXIT
+
+"$sim" --level 10 --exp 12.34 --money 1000 --control "$work/sim.fifo" &
+pids+=($!)
+waitFor 10 windowId '^KARVU Client 2\.0$' || fail "the stand-in did not appear"
+game=$(windowId '^KARVU Client 2\.0$')
+
+start=$(date +%s%N)
+"$mv" --home "$home" &
+mvpid=$!
+pids+=($mvpid)
+waitFor 10 windowId '^Mirvalto  for KARVU Client 2\.0    Ver\.2\.20$' || fail "no main window"
+shown=$(date +%s%N)
+main=$(windowId '^Mirvalto  for KARVU Client 2\.0    Ver\.2\.20$')
+echo "startup to window shown: $(((shown - start) / 1000000)) ms"
+
+# Captures need the game in front.
+xdotool windowactivate --sync "$game"
+# One file a month: the save file's name, the year and the month.
+ratelog=$(date +"$home/log/給与明細%Y%m月.txt")
+waitFor 45 test -s "$ratelog" || fail "no rate log after the first capture"
+echo "gain exp 0.50" >"$work/sim.fifo"
+recordCount() { iconv -f CP932 -t UTF-8 "$ratelog" | grep -c '^ *[0-9][0-9]/' || true; }
+hasRecord() { [ "$(recordCount)" -ge 1 ]; }
+waitFor 30 hasRecord || fail "no rate record after the experience rose"
+echo "resident memory while logging: $(awk '/VmRSS/ {print $2, $3}' /proc/$mvpid/status)"
+
+# The graph draws the experience rate in pure blue.
+import -window "$main" "$work/logging.png"
+blue=$(convert "$work/logging.png" -crop +480+0 +repage txt:- | grep -c '#0000FF' || true)
+[ "$blue" -ge 5 ] || fail "no blue curve in the graph ($blue pixels)"
+
+# The game goes away: the next tick shows the popup.
+echo close >"$work/sim.fifo"
+waitFor 25 windowId '^エラー$' || fail "no popup after the game closed"
+popup=$(windowId '^エラー$')
+sleep 0.5
+import -window "$popup" "$work/popup-before.png"
+xdotool windowactivate --sync "$popup"
+xdotool key --clearmodifiers alt+F4
+sleep 0.5
+import -window "$popup" "$work/popup-protest.png"
+sleep 1.5
+[ -n "$(windowId '^エラー$')" ] || fail "the popup closed on the user's close"
+import -window "$popup" "$work/popup-after.png"
+differs() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" != 0 ]; }
+differs "$work/popup-before.png" "$work/popup-protest.png" || fail "no protest on the close"
+differs "$work/popup-before.png" "$work/popup-after.png" && fail "the message did not return"
+
+# "停止" (the entries before it are disabled while logging) writes the summary.
+menuKeys "$main" Right Return
+sleep 1
+copyLogBox "$main" >"$work/logbox.txt"
+grep -qF ' 月日 時刻    Lv    獲得Exp         獲得両   経過    Exp時給      両時給 ' \
+    "$work/logbox.txt" || fail "no header in the log box"
+grep -qE '^[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2} +10 +12\.34 ％ +-1 $' "$work/logbox.txt" ||
+    fail "no first line in the log box"
+grep -qE '^[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2} +10 +0\.50 ％ +0 ' "$work/logbox.txt" ||
+    fail "no measurement line in the log box"
+grep -q '^ 経過: ' "$work/logbox.txt" || fail "no summary after 停止"
+iconv -f CP932 -t UTF-8 "$ratelog" | grep -q '0.50' || fail "the rate record lacks the gain"
+
+# "終了": the first enabled entry of "ファイル".
+menuKeys "$main" Return Return
+status=0
+waitFor 10 sh -c "! kill -0 $mvpid" || fail "the program did not end"
+wait "$mvpid" || status=$?
+[ "$status" = 0 ] || fail "exit status $status"
+debugLog "$home" | withoutStamps >"$work/debug.txt"
+order=$(grep -E '^(Click : Stop |Loging Stop|Click : END |Closing Program |End of the Program |OperatingInformation)' \
+    "$work/debug.txt")
+expected=$'Click : Stop \nLoging Stop ･･･ End \nClick : END \nClosing Program ･･･ \nEnd of the Program \nOperatingInformation'
+[ "$order" = "$expected" ] || fail "closing lines out of order: $order"
+grep -v "^$" "$work/debug.txt" | tail -n 1 | grep -q 'Available Physical Memory' ||
+    fail "the debug log does not end with the memory line"
+echo "PASS"
