@@ -1,9 +1,9 @@
 #include "config/ConfigFile.h"
 
 #include "app/App.h"
-#include "app/Utf8.h"
 #include "app/DebugLog.h"
 #include "app/Paths.h"
+#include "app/Utf8.h"
 #include "config/ConfigReader.h"
 #include "config/ConfigText.h"
 #include "config/SettingsField.h"
@@ -32,16 +32,22 @@ MsgAnswer ask(App& app, const std::string& text, const std::string& title, MsgBu
     return app.ports.questions->ask(text, title, buttons);
 }
 
+// The file's lines; nullopt, with the failure noted, when it cannot be read.
+std::optional<std::vector<std::string>> fileLines(const std::string& path, ErrorTrap& trap) {
+    auto lines = readLines(path);
+    if (!lines) {
+        trap.note(lines.error());
+        return std::nullopt;
+    }
+    return std::move(lines).value();
+}
+
 // Reads the file's lines into s, noting every failure in trap; the last line's name, if read.
 std::optional<std::string> readConfig(const std::string& path, Settings& s, ErrorTrap& trap) {
     std::optional<std::string> target;
     trap.guard([&] {
-        auto lines = readLines(path);
-        if (!lines) {
-            trap.note(lines.error());
-            return;
-        }
-        target = readConfigLines(lines.value(), s, trap);
+        if (auto lines = fileLines(path, trap))
+            target = readConfigLines(*lines, s, trap);
     });
     return target;
 }
@@ -165,14 +171,10 @@ int ConfigFileOld(App& app, const std::string& path) {
         return -1;
     ErrorTrap trap;
     trap.guard([&] {
-        auto lines = readLines(path);
-        if (!lines) {
-            trap.note(lines.error());
-            return;
+        if (auto lines = fileLines(path, trap)) {
+            FieldCursor cursor(*lines);
+            readFieldLines(cursor, app.settings, kTitleLine + 1, kOldConfigLastLine, trap);
         }
-        // The older file starts with what is line 2 here and ends with line 20.
-        FieldCursor cursor(lines.value());
-        readFieldLines(cursor, app.settings, kTitleLine + 1, kOldConfigLastLine, trap);
     });
     if (!trap.tripped())
         return 0;

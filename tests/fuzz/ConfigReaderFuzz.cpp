@@ -1,17 +1,22 @@
 // Feeds arbitrary bytes to the configuration reader through the real file edge (code page 932
 // decoding, line splitting, the field rules). Whatever it accepts is written back and must
-// read back unchanged, but for the characters code page 932 cannot hold.
+// read back unchanged, but for the characters code page 932 cannot hold. Then the same bytes go
+// through the start-up read, whose repairs must leave a file that holds what is in memory.
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 
+#include "app/App.h"
 #include "app/TextFile.h"
 #include "config/ConfigFile.h"
 #include "config/ConfigText.h"
 #include "config/SettingsField.h"
+#include "platform/fake/ScriptedQuestions.h"
+#include "platform/fake/VirtualClock.h"
 
 namespace {
 
@@ -41,21 +46,47 @@ mv::Settings asWritten(mv::Settings s) {
     return s;
 }
 
-}  // namespace
+void writeInput(const std::string& path, const std::uint8_t* data, std::size_t size) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string path = folder() + "/" + mv::kConfigFileName;
-    {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+void quietRoundTrip(const std::string& path) {
     const auto accepted = mv::ReadConfigQuiet(folder());
     if (!accepted)
-        return 0;
+        return;
     if (!mv::writeTextFileAtomic(path, mv::configText(*accepted, "fuzz")).ok())
         std::abort();
     const auto back = mv::ReadConfigQuiet(folder());
     if (!back || !(*back == asWritten(*accepted)))
         std::abort();
+}
+
+void startUpRead() {
+    mv::VirtualClock clock;
+    mv::ScriptedQuestions questions;  // every question gets its most cautious answer
+    mv::App app;
+    app.programFolder = folder();
+    app.ports.clock = &clock;
+    app.ports.questions = &questions;
+    mv::ConfigFile(app, mv::kConfigRead);
+    auto back = mv::ReadConfigQuiet(folder());
+    if (!back)
+        std::abort();
+    // A target refused with No stays in the file, and the quiet reader takes it from there.
+    back->TargetWindowName = app.settings.TargetWindowName;
+    if (!(asWritten(*back) == asWritten(app.settings)))
+        std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string path = folder() + "/" + mv::kConfigFileName;
+    writeInput(path, data, size);
+    quietRoundTrip(path);
+    writeInput(path, data, size);
+    std::remove((folder() + "/debug.txt").c_str());
+    startUpRead();
     return 0;
 }
