@@ -292,17 +292,19 @@ void GraphView::GraphDataDisplay(int PositionX, float ScaleY) {
         fullE = wholeScale(GraphScaleE(scaledMaximum(ScaleY, buffer->MaxValueRateE())));
         fullM = wholeScale(GraphScaleM(scaledMaximum(ScaleY, buffer->MaxValueRateM())));
     }
-    setCaption(f.lblGraph_Tt,
-               "経過時間(" + std::to_string((s.CaptureInterval * n) / 4) + "分間隔)");
-    f.lblGraph_El[0].caption = experienceLabel(fullE);
-    f.lblGraph_El[1].caption = experienceLabel(fullE / 4.0 * 3);
-    f.lblGraph_El[2].caption = experienceLabel(fullE / 2.0);
-    f.lblGraph_El[3].caption = experienceLabel(fullE / 4.0);
-    const int tenths = fullM * 10;
-    f.lblGraph_Ml[0].caption = moneyLabel(fullM);
-    f.lblGraph_Ml[1].caption = moneyLabel((tenths / 4 * 3) / 10.0);
-    f.lblGraph_Ml[2].caption = moneyLabel((tenths / 2) / 10.0);
-    f.lblGraph_Ml[3].caption = moneyLabel((tenths / 4) / 10.0);
+    trap.guard([&] {
+        setCaption(f.lblGraph_Tt,
+                   "経過時間(" + std::to_string((s.CaptureInterval * n) / 4) + "分間隔)");
+        f.lblGraph_El[0].caption = experienceLabel(fullE);
+        f.lblGraph_El[1].caption = experienceLabel(fullE / 4.0 * 3);
+        f.lblGraph_El[2].caption = experienceLabel(fullE / 2.0);
+        f.lblGraph_El[3].caption = experienceLabel(fullE / 4.0);
+        const int tenths = fullM * 10;
+        f.lblGraph_Ml[0].caption = moneyLabel(fullM);
+        f.lblGraph_Ml[1].caption = moneyLabel((tenths / 4 * 3) / 10.0);
+        f.lblGraph_Ml[2].caption = moneyLabel((tenths / 2) / 10.0);
+        f.lblGraph_Ml[3].caption = moneyLabel((tenths / 4) / 10.0);
+    });
     trap.finish(m_app, "GraphDataDisplay");
 
     if (n < kMinTimeScaleToPlot) {
@@ -316,29 +318,33 @@ void GraphView::GraphDataDisplay(int PositionX, float ScaleY) {
     const int h = f.picHeightPx() - 1;
     const Plot plot{PositionX, n, static_cast<float>(x0),
                     static_cast<float>(x0) / static_cast<float>(n - 1), h};
-    if (!buffer) {
-        trap2.note(kObjectNotSet);
-    } else {
-        if (fullE > 0) {
-            const double kE = static_cast<double>(h) / fullE;
-            plotCurve(*buffer, plot,
-                      {&clsGraphFormat::RateE, kE, kExperienceColor, LineStyle::Solid, true, false},
-                      m_drawing, trap2);
-            plotCurve(
-                *buffer, plot,
-                {&clsGraphFormat::RateAveE, kE, kExperienceColor, LineStyle::Dotted, false, false},
-                m_drawing, trap2);
+    trap2.guard([&] {
+        if (!buffer) {
+            trap2.note(kObjectNotSet);
+        } else {
+            if (fullE > 0) {
+                const double kE = static_cast<double>(h) / fullE;
+                plotCurve(
+                    *buffer, plot,
+                    {&clsGraphFormat::RateE, kE, kExperienceColor, LineStyle::Solid, true, false},
+                    m_drawing, trap2);
+                plotCurve(*buffer, plot,
+                          {&clsGraphFormat::RateAveE, kE, kExperienceColor, LineStyle::Dotted,
+                           false, false},
+                          m_drawing, trap2);
+            }
+            if (fullM > 0 && s.MoneyScan) {
+                const double kM = static_cast<double>(h) / fullM;
+                plotCurve(*buffer, plot,
+                          {&clsGraphFormat::RateM, kM, kMoneyColor, LineStyle::Solid, true, true},
+                          m_drawing, trap2);
+                plotCurve(
+                    *buffer, plot,
+                    {&clsGraphFormat::RateAveM, kM, kMoneyColor, LineStyle::Dotted, false, false},
+                    m_drawing, trap2);
+            }
         }
-        if (fullM > 0 && s.MoneyScan) {
-            const double kM = static_cast<double>(h) / fullM;
-            plotCurve(*buffer, plot,
-                      {&clsGraphFormat::RateM, kM, kMoneyColor, LineStyle::Solid, true, true},
-                      m_drawing, trap2);
-            plotCurve(*buffer, plot,
-                      {&clsGraphFormat::RateAveM, kM, kMoneyColor, LineStyle::Dotted, false, false},
-                      m_drawing, trap2);
-        }
-    }
+    });
     trap2.finish(m_app, "GraphDataDisplay 2");
     changed();
 }
