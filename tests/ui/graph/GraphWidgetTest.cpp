@@ -16,12 +16,14 @@
 namespace mv {
 namespace {
 
+// One application for the whole run, never destroyed: tearing it down among the other
+// statics at exit crashes once tooltips and fonts have been used.
 QApplication& qtApp() {
     static int argc = 1;
     static char name[] = "test_ui_graph";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 Fixed fx(double d) {
