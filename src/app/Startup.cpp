@@ -16,8 +16,8 @@ namespace {
 
 constexpr const char* kMayMisbehave = "正常に動作しない可能性があります。";
 
-// Each row stands where its Windows counterpart stood, so the consequence lines keep their
-// places; a library that plays two of those parts appears twice.
+// The libraries this build loads, in the table's fixed order of parts: each row names the
+// library that plays that part here, so a library that plays two parts appears twice.
 constexpr std::array<SystemFile, kSystemFileCount> kSystemFiles{{
     {"libX11.so.6", kMayMisbehave, "libx11-6"},
     {"libQt6XcbQpa.so.6", kMayMisbehave, "libqt6gui6"},

@@ -271,6 +271,7 @@ OperatingSystemInfo LinuxSystemInfo::operatingSystem() {
             }
         }
     }
+    // The login records are the system's own, not part of a tree given for tests.
     if (m_root.empty()) {
         os.NumberOfUsers = std::to_string(countUsers());
     }
