@@ -5,16 +5,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/UiFont.h"
+
 namespace mv {
 namespace {
-
-// The frame's captions: six half-width characters fill a 36-pixel value label.
-QFont graphFont() {
-    QFont font(QStringLiteral("IPAGothic"));
-    font.setPixelSize(12);
-    font.setStyleHint(QFont::Monospace);
-    return font;
-}
 
 QColor toQColor(Rgb c) {
     return QColor(c.r, c.g, c.b);
@@ -82,7 +76,7 @@ void showLabel(QLabel* label, const GraphLabel& model) {
 }  // namespace
 
 GraphWidget::GraphWidget(QWidget* parent, GraphView& view) : QWidget(parent), m_view(view) {
-    setFont(graphFont());
+    setFont(windowFont());  // six half-width characters fill a 36-pixel value label
     m_plot = new PlotArea(this, view);
     m_plot->installEventFilter(this);
     auto makeLabel = [this] {
