@@ -102,7 +102,8 @@ std::string numberText(const Decimal& value, int decimals, bool noGrouping) {
     return (r.negative && !roundedZero ? "-" : "") + grouped(whole, noGrouping) + "." + fraction;
 }
 
-// Steps 2-5 of the field: surplus is how many more columns than characters the raw value takes.
+// Lays out the value text in its field; surplus is how many more columns than characters the
+// raw value takes.
 std::string layout(const std::string& t, int surplus, int width, int pad) {
     int e = width - pad - surplus;
     int room = e - 1;
