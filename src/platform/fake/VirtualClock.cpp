@@ -8,10 +8,19 @@ namespace mv {
 class VirtualClock::VirtualTimer : public Timer {
   public:
     VirtualTimer(VirtualClock& clock, std::function<void()> onTick)
-        : m_clock(clock), m_onTick(std::move(onTick)) {
-        m_clock.m_timers.push_back(this);
+        : m_clock(&clock), m_onTick(std::move(onTick)) {
+        m_clock->m_timers.push_back(this);
     }
-    ~VirtualTimer() override { std::erase(m_clock.m_timers, this); }
+    ~VirtualTimer() override {
+        if (m_clock) {
+            std::erase(m_clock->m_timers, this);
+        }
+    }
+    // The clock is going away before this timer: it can never fire again.
+    void detach() {
+        m_clock = nullptr;
+        m_enabled = false;
+    }
 
     // Like the program's timers: setting the interval of a running timer restarts its count.
     void setInterval(int ms) override {
@@ -34,16 +43,20 @@ class VirtualClock::VirtualTimer : public Timer {
     std::uint64_t due() const { return m_due; }
     void fire() {
         m_running = true;
-        m_due = m_clock.m_now + step();
+        m_due = m_clock->m_now + step();
         m_onTick();
         m_running = false;
     }
 
   private:
     std::uint64_t step() const { return static_cast<std::uint64_t>(std::max(m_interval, 1)); }
-    void restart() { m_due = m_clock.m_now + step(); }
+    void restart() {
+        if (m_clock) {
+            m_due = m_clock->m_now + step();
+        }
+    }
 
-    VirtualClock& m_clock;
+    VirtualClock* m_clock;
     std::function<void()> m_onTick;
     int m_interval = 0;
     bool m_enabled = false;
@@ -54,7 +67,11 @@ class VirtualClock::VirtualTimer : public Timer {
 VirtualClock::VirtualClock(std::uint32_t startTick, LocalTime startTime)
     : m_startTick(startTick), m_startTime(startTime) {}
 
-VirtualClock::~VirtualClock() = default;
+VirtualClock::~VirtualClock() {
+    for (VirtualTimer* t : m_timers) {
+        t->detach();
+    }
+}
 
 std::uint32_t VirtualClock::tickMs() {
     return static_cast<std::uint32_t>(m_startTick + m_now);

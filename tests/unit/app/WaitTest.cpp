@@ -89,6 +89,19 @@ TEST(WaitMs, ATickThatWaitsIsNotReenteredButOtherTimersRun) {
     EXPECT_EQ(slowStarts.size(), 2u);
 }
 
+TEST(VirtualClock, ATimerMayOutliveItsClock) {
+    std::unique_ptr<Timer> survivor;
+    {
+        VirtualClock clock;
+        survivor = clock.createTimer([] {});
+        survivor->setInterval(10);
+        survivor->setEnabled(true);
+    }
+    EXPECT_FALSE(survivor->enabled());
+    survivor->setEnabled(true);
+    survivor.reset();
+}
+
 TEST(VirtualClock, LocalTimeFollowsVirtualTimeAcrossMidnight) {
     VirtualClock clock(0, {2007, 12, 31, 23, 59, 59, 500});
     clock.advance(1700);
