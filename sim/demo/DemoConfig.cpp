@@ -13,7 +13,9 @@
 
 namespace {
 
-bool parseBool(const std::string& v) { return v == "1" || v == "true" || v == "True"; }
+bool parseBool(const std::string& v) {
+    return v == "1" || v == "true" || v == "True";
+}
 
 }  // namespace
 

@@ -207,7 +207,7 @@ void FormMain::buildMenus() {
          [this] { helpDocument("Click : Show How To Use ", "使用方法K.mht"); });
     item(help, "menuReadMe", "よんで！",
          [this] { helpDocument("Click : Show Read Me ", "ReadMeK.txt"); });
-    item(help, "menuOperatingInfo", "実行環境調査", {});
+    item(help, "menuOperatingInfo", "実行環境調査", [this] { m_controller->menuOperatingInfo(); });
     item(help, "menuVersion", "バージョン情報...", [this] {
         DebugLog(m_app, "Click : VersionInformation ");
         FormVersion dialog(

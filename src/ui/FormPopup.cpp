@@ -1,6 +1,7 @@
 #include "ui/FormPopup.h"
 
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QLabel>
 #include <QScreen>
 
@@ -45,10 +46,24 @@ PopupSize FormPopup::innerSize() const {
 }
 
 void FormPopup::setOuterSize(PopupSize outer) {
-    // Before the window manager has framed the window, outer and inner are the same.
+    m_outer = outer;
+    applyOuterSize();
+}
+
+void FormPopup::applyOuterSize() {
+    // Until the window has been framed, outer and inner are the same.
     const int frameW = frameGeometry().width() - width();
     const int frameH = frameGeometry().height() - height();
-    setFixedSize(std::max(outer.width - frameW, 1), std::max(outer.height - frameH, 1));
+    setFixedSize(std::max(m_outer.width - frameW, 1), std::max(m_outer.height - frameH, 1));
+}
+
+void FormPopup::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The frame is known now: the outer size holds with it, and the label is placed again.
+    if (outerSize() != m_outer) {
+        applyOuterSize();
+        setLabelText(m_text);
+    }
 }
 
 void FormPopup::setLabelText(const std::string& text) {
@@ -93,7 +108,7 @@ void FormPopup::centreOnOwner() {
 
 void FormPopup::closeEvent(QCloseEvent* event) {
     // A spontaneous close comes from the window manager: the user's close box or Alt+F4.
-    if (m_guard.closeRequest(m_app, event->spontaneous(), *this)) {
+    if (closeRequest(event->spontaneous())) {
         event->accept();
     } else {
         event->ignore();

@@ -37,21 +37,27 @@ class FormPopup : public QWidget, public PopupView, public PopupLabel {
     // Back to the size a start of logging gives it.
     void resetSize() { setOuterSize(kLoggingSize); }
     int CloseAttempts() const { return m_guard.CloseAttempts(); }
+    // The close-request step; byUser: from the window's close box. True lets the close go on.
+    bool closeRequest(bool byUser) { return m_guard.closeRequest(m_app, byUser, *this); }
     PopupSize outerSize() const;
     PopupSize innerSize() const;
     const QLabel* label() const { return m_label; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void setOuterSize(PopupSize outer);
+    // Sizes the window so that, frame included, it is m_outer.
+    void applyOuterSize();
     void centreOnOwner();
 
     App& m_app;
     QWidget* m_owner;
     QLabel* m_label;
     std::string m_text;
+    PopupSize m_outer = kDesignSize;
     PopupCloseGuard m_guard;
 };
 

@@ -25,13 +25,12 @@ class FormVersion : public QDialog {
 
     const VersionLink& link() const { return m_link; }
     QLabel* homePage() const { return m_homePage; }
-    // A click on the link (also what a mouse press on it does).
-    void clickLink();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void clickLink();
     std::function<void(const std::string&)> m_openSite;
     VersionLink m_link;
     QLabel* m_homePage;

@@ -8,6 +8,7 @@
 #include "app/Wait.h"
 #include "graph/GraphTime.h"
 #include "platform/Clock.h"
+#include "tools/EnvironmentReport.h"
 
 namespace mv {
 namespace {
@@ -148,6 +149,12 @@ void MainController::ChangeSuspend(int WaitSec) {
         DebugLog(m_app, "Suspend Mode On ");
     });
     trap.finish(m_app, "ChangeSuspend");
+}
+
+void MainController::menuOperatingInfo() {
+    AppendLogText(m_txtLog, "\r\n");
+    AppendLogText(m_txtLog, EnvironmentReport(*m_app.ports.systemInfo, ReportLanguage::Japanese));
+    AppendLogText(m_txtLog, "\r\n");
 }
 
 void MainController::closeProgram() {

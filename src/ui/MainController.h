@@ -63,6 +63,8 @@ class MainController : public MeasurementHost {
     void menuStop();
     void cmdTempStop();
     void ChangeSuspend(int WaitSec);
+    // "実行環境調査": the Japanese environment report in the log box.
+    void menuOperatingInfo();
     // "終了" and the close box both end here; a second call does nothing.
     void closeProgram();
 

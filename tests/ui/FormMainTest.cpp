@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "QtApp.h"
+#include "UiFixture.h"
+#include "ui/FormMain.h"
+#include "ui/FormPopup.h"
+#include "ui/MainLayout.h"
+
+namespace mv {
+namespace {
+
+class FormMainTest : public ::testing::Test {
+  protected:
+    FormMainTest() {
+        test::qtApp();
+        run.app.settings.AutoStart = false;
+    }
+    FormMain& window() {
+        if (!m_window) {
+            m_popup = std::make_unique<FormPopup>(run.app);
+            run.app.ports.popup = m_popup.get();
+            m_window = std::make_unique<FormMain>(run.app, *m_popup, [] {});
+            m_popup->setOwner(m_window.get());
+            m_window->controller().load();
+        }
+        return *m_window;
+    }
+    // Resizes the client area as a user's drag would.
+    void dragTo(int clientW, int clientH) {
+        FormMain& w = window();
+        w.resize(clientW, w.height() - w.clientHeight() + clientH);
+        QApplication::processEvents();
+    }
+    QRect geometryOf(const char* name) { return window().control(name)->geometry(); }
+
+    test::FakeRun run;
+
+  private:
+    std::unique_ptr<FormPopup> m_popup;
+    std::unique_ptr<FormMain> m_window;
+};
+
+TEST_F(FormMainTest, OpensAtItsDesignSizeWithTheTableLayout) {
+    FormMain& w = window();
+    EXPECT_EQ(w.clientWidth(), 897);
+    EXPECT_EQ(w.clientHeight(), 392 - 46);
+    EXPECT_EQ(geometryOf("Frame1"), QRect(8, 4, 465, 85));
+    EXPECT_EQ(geometryOf("cmdTempStop"), QRect(8, 96, 73, 33));
+    EXPECT_EQ(geometryOf("picCapture2"), QRect(328, 112, 145, 20));
+    EXPECT_EQ(geometryOf("lblLog_t"), QRect(11, 136, 438, 13));
+    EXPECT_EQ(geometryOf("txtLog"), QRect(8, 152, 465, 346 - 152 - 8));
+    EXPECT_EQ(geometryOf("frmGraph"), QRect(480, 2, 897 - 492, 346 - 6));
+    EXPECT_EQ(geometryOf("lblStartMoney").x(), 350);
+    EXPECT_EQ(geometryOf("lblStartMoney").width(), 84);
+    EXPECT_EQ(static_cast<QLabel*>(w.control("lblLog_t"))->text().toStdString(),
+              " 月日 時刻    Lv    獲得Exp         獲得両   経過    Exp時給      両時給 ");
+    EXPECT_FALSE(w.control("frmDebug")->isVisible());
+    EXPECT_FALSE(w.control("picCapture0")->isVisible());
+}
+
+TEST_F(FormMainTest, LogColumnsFitTheHeaderInTheFixedPitchFont) {
+    // 73 half-width columns under the 438-pixel header, a full-width character two of them.
+    QFontMetrics m(window().control("txtLog")->font());
+    EXPECT_EQ(m.horizontalAdvance(QString(73, QLatin1Char('0'))), 438);
+    EXPECT_EQ(m.horizontalAdvance(QStringLiteral("獲得")),
+              4 * m.horizontalAdvance(QLatin1Char('0')));
+}
+
+TEST_F(FormMainTest, ResizeSnapsToItsLimits) {
+    struct Case {
+        bool graph;
+        int w, h;          // dragged to
+        int wantW, wantH;  // client after the resize step
+    };
+    const Case cases[] = {
+        {true, 900, 250, 900, 300},  // too low: back to 300
+        {true, 600, 400, 710, 400},  // too narrow for the graph
+        {true, 1000, 500, 1000, 500},
+        {false, 900, 400, 488, 400},  // without the graph the width is fixed
+        {false, 300, 200, 488, 300},
+    };
+    for (const Case& c : cases) {
+        run.app.settings.Graph = c.graph;
+        dragTo(c.w, c.h);
+        EXPECT_EQ(window().clientWidth(), c.wantW) << c.w << "x" << c.h;
+        EXPECT_EQ(window().clientHeight(), c.wantH) << c.w << "x" << c.h;
+        QWidget* graph = window().control("frmGraph");
+        EXPECT_EQ(graph->isVisible(), c.graph);
+        if (c.graph) {
+            EXPECT_EQ(graph->geometry(), QRect(480, 2, c.wantW - 492, c.wantH - 6));
+        }
+        EXPECT_EQ(geometryOf("txtLog").height(), c.wantH - 152 - 8);
+    }
+}
+
+TEST_F(FormMainTest, DebugModeShowsTheStripAndShortensTheLog) {
+    FormMain& w = window();
+    const int h = w.clientHeight();
+    const int plain = geometryOf("txtLog").height();
+    w.DebugItemDisplay(true);
+    EXPECT_TRUE(w.control("frmDebug")->isVisible());
+    EXPECT_TRUE(w.control("picCapture1")->isVisible());
+    EXPECT_EQ(geometryOf("frmDebug"), QRect(8, h - 37 - 8, 465, 37));
+    EXPECT_EQ(geometryOf("txtLog").height(), plain - 37 - 8);
+    w.DebugItemDisplay(false);
+    EXPECT_FALSE(w.control("frmDebug")->isVisible());
+    EXPECT_EQ(geometryOf("txtLog").height(), plain);
+}
+
+TEST_F(FormMainTest, MenuBarHoldsEveryCommandInOrder) {
+    QStringList top;
+    for (QAction* a : window().menuBar()->actions()) {
+        top << a->text();
+    }
+    EXPECT_EQ(top.join(u'|').toStdString(), "ファイル|設定|開始|停止|ツール|ヘルプ");
+    auto items = [this](const char* menu) {
+        QStringList texts;
+        for (QAction* a : window().findChild<QMenu*>(QString::fromLatin1(menu))->actions()) {
+            texts << a->text();
+        }
+        return texts.join(u'|').toStdString();
+    };
+    EXPECT_EQ(items("menuFile"), "パターン保存|終了");
+    EXPECT_EQ(items("menuTool"),
+              "らんだまーオンリーONE|らんだまーステキなサムシング|プリントスクリーン");
+    EXPECT_EQ(items("menuHelp"),
+              "クイックリファレンス|使用方法|よんで！|実行環境調査|バージョン情報...");
+}
+
+TEST_F(FormMainTest, MenusAndButtonFollowIdleLoggingAndSuspended) {
+    FormMain& w = window();
+    QAction* run = w.menuAction("menuRun");
+    QAction* stop = w.menuAction("menuStop");
+    auto* button = static_cast<QPushButton*>(w.control("cmdTempStop"));
+    EXPECT_TRUE(run->isEnabled());
+    EXPECT_FALSE(stop->isEnabled());
+    EXPECT_EQ(run->text().toStdString(), "開始");
+
+    run->trigger();
+    EXPECT_FALSE(run->isEnabled());
+    EXPECT_TRUE(stop->isEnabled());
+    EXPECT_EQ(run->text().toStdString(), "ロギング");
+
+    button->click();
+    EXPECT_EQ(button->palette().color(QPalette::Button), QColor(255, 0, 0));
+    EXPECT_FALSE(w.controller().captureTimer().enabled());
+
+    stop->trigger();
+    EXPECT_TRUE(run->isEnabled());
+    EXPECT_FALSE(stop->isEnabled());
+    EXPECT_EQ(run->text().toStdString(), "開始");
+    EXPECT_NE(button->palette().color(QPalette::Button), QColor(255, 0, 0));
+}
+
+TEST_F(FormMainTest, LogBoxMirrorsTheLogModel) {
+    FormMain& w = window();
+    AppendLogText(w.controller().txtLog(), "a\r\nb\r\n");
+    auto* box = static_cast<QPlainTextEdit*>(w.control("txtLog"));
+    EXPECT_EQ(box->toPlainText().toStdString(), "a\nb\n");
+    EXPECT_EQ(box->textCursor().position(), box->toPlainText().size());
+    EXPECT_TRUE(box->isReadOnly());
+}
+
+}  // namespace
+}  // namespace mv

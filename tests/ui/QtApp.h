@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QApplication>
+#include <cstdlib>
+
+namespace mv::test {
+
+// The one application object of the widget tests, on the offscreen platform.
+inline QApplication& qtApp() {
+    static int argc = 1;
+    static char name[] = "test_ui";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        return new QApplication(argc, argv);
+    }();
+    return *app;
+}
+
+}  // namespace mv::test
