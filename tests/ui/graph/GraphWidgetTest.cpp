@@ -11,20 +11,11 @@
 #include "graph/GraphView.h"
 #include "platform/fake/VirtualClock.h"
 #include "ui/GraphWidget.h"
+#include "ui/QtApp.h"
 #include "unit/app/TestFolder.h"
 
 namespace mv {
 namespace {
-
-// One application for the whole run, never destroyed: tearing it down among the other
-// statics at exit crashes once tooltips and fonts have been used.
-QApplication& qtApp() {
-    static int argc = 1;
-    static char name[] = "test_ui_graph";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 Fixed fx(double d) {
     return *Fixed::fromDouble(d);
@@ -61,7 +52,7 @@ class GraphWidgetTest : public testing::Test {
 
     QLabel* labelAt(int xPx, int yPx) { return qobject_cast<QLabel*>(widget.childAt(xPx, yPx)); }
 
-    QApplication& qt = qtApp();  // before any widget
+    QApplication& qt = test::qtApp();  // before any widget
     test::TestFolder folder;
     VirtualClock clock;
     App app;
