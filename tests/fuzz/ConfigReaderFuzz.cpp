@@ -14,9 +14,9 @@
 #include "app/TextFile.h"
 #include "config/ConfigFile.h"
 #include "config/ConfigText.h"
-#include "config/SettingsField.h"
 #include "platform/fake/ScriptedQuestions.h"
 #include "platform/fake/VirtualClock.h"
+#include "unit/config/AsWritten.h"
 
 namespace {
 
@@ -32,20 +32,6 @@ const std::string& folder() {
     return dir;
 }
 
-// The writer turns a character without a code page 932 form into '?'.
-mv::Settings asWritten(mv::Settings s) {
-    const std::string replacement = "\xEF\xBF\xBD";
-    for (const auto& f : mv::settingsFields()) {
-        if (f.type() != mv::FieldType::Text)
-            continue;
-        std::string text = std::get<std::string>(f.value(s));
-        for (auto at = text.find(replacement); at != std::string::npos; at = text.find(replacement))
-            text.replace(at, replacement.size(), "?");
-        f.assign(s, text);
-    }
-    return s;
-}
-
 void writeInput(const std::string& path, const std::uint8_t* data, std::size_t size) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
@@ -58,7 +44,7 @@ void quietRoundTrip(const std::string& path) {
     if (!mv::writeTextFileAtomic(path, mv::configText(*accepted, "fuzz")).ok())
         std::abort();
     const auto back = mv::ReadConfigQuiet(folder());
-    if (!back || !(*back == asWritten(*accepted)))
+    if (!back || !(*back == mv::test::asWritten(*accepted)))
         std::abort();
 }
 
@@ -75,7 +61,7 @@ void startUpRead() {
         std::abort();
     // A target refused with No stays in the file, and the quiet reader takes it from there.
     back->TargetWindowName = app.settings.TargetWindowName;
-    if (!(asWritten(*back) == asWritten(app.settings)))
+    if (!(mv::test::asWritten(*back) == mv::test::asWritten(app.settings)))
         std::abort();
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "AsWritten.h"
 #include "ConfigScene.h"
 #include "ConfigTexts.h"
 #include "config/ConfigFile.h"
@@ -163,7 +164,7 @@ TEST(UnreadableConfig, CorpusEndsInAConsistentState) {
         ASSERT_TRUE(back);
         // A target refused with No stays in the file, and the quiet reader takes it from there.
         back->TargetWindowName = scene.app.settings.TargetWindowName;
-        EXPECT_EQ(*back, scene.app.settings);
+        EXPECT_EQ(asWritten(*back), asWritten(scene.app.settings));
     }
     EXPECT_GT(files, 0);
 }
