@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextDocument>
 
 #include "app/App.h"
 #include "app/DebugLog.h"
@@ -98,6 +99,10 @@ FormMain::~FormMain() {
 void FormMain::buildPanel(QWidget* client) {
     m_frame1 = new QGroupBox(QStringLiteral("測定状況"), client);
     m_frame1->setObjectName(QStringLiteral("Frame1"));
+    // A caption set into the top edge, so the rows keep their places inside the frame.
+    m_frame1->setStyleSheet(QStringLiteral(
+        "QGroupBox#Frame1 { border: 1px solid palette(mid); margin-top: 6px; }"
+        "QGroupBox#Frame1::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
     place(m_frame1, kFrame1);
     const char* columns[] = {"時 刻", "Lv", "Exp", "両"};
     const char* columnNames[] = {"lblTime_t", "lblLv_t", "lblExp_t", "lblMoney_t"};
@@ -147,6 +152,8 @@ void FormMain::buildPanel(QWidget* client) {
     m_log = new QPlainTextEdit(client);
     m_log->setObjectName(QStringLiteral("txtLog"));
     m_log->setReadOnly(true);
+    // The lines start under the header label's text.
+    m_log->document()->setDocumentMargin(2);
     m_log->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_log->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
