@@ -31,7 +31,7 @@ constexpr int kClientHeight = 600;
 
 const char* kUsage =
     "usage: karvu-sim [--title T] [--level N] [--exp P] [--money M]\n"
-    "                 [--control FIFO] [--timeline FILE]\n"
+    "                 [--control FIFO] [--timeline FILE] [--helper-window yes]\n"
     "commands (FIFO lines or timeline lines \"SECONDS COMMAND\"):\n"
     "  set [level N] [exp P] [money M] | gain [exp P] [money M] | levelup | death [P]\n"
     "  hide | raise | rename TITLE | close\n";
@@ -232,6 +232,7 @@ int main(int argc, char** argv) {
     game.readings = {125, 5678, 1234567};
     std::string controlPath;
     std::string timelinePath;
+    bool helperWindow = false;
     std::vector<std::string> startCommands;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -250,6 +251,8 @@ int main(int argc, char** argv) {
             startCommands.push_back("set " + arg.substr(2) + " " + value);
         } else if (arg == "--control") {
             controlPath = value;
+        } else if (arg == "--helper-window") {
+            helperWindow = value == "yes";
         } else if (arg == "--timeline") {
             timelinePath = value;
         } else {
@@ -301,6 +304,14 @@ int main(int argc, char** argv) {
     bool running = true;
     {
         SimWindow window(display, game.title);
+        // Toolkits leave hidden windows with the application's title about, made after the
+        // main one and so above it; the program must not take them for the game.
+        if (helperWindow) {
+            XStoreName(
+                display,
+                XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 10, 10, 0, 0, 0),
+                game.title.c_str());
+        }
         window.show(game.readings);
         const auto start = std::chrono::steady_clock::now();
         std::size_t nextTimed = 0;

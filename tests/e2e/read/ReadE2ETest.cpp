@@ -45,6 +45,16 @@ std::string slurp(const fs::path& path) {
     return text.str();
 }
 
+PixelBlock cut(const PixelBlock& from, const CaptureRect& r) {
+    PixelBlock part(r.ex, r.ey);
+    for (int y = 0; y < r.ey; ++y) {
+        for (int x = 0; x < r.ex; ++x) {
+            part.at(x, y) = from.at(r.sx + x, r.sy + y);
+        }
+    }
+    return part;
+}
+
 bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit = 10s) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!condition()) {
@@ -72,16 +82,44 @@ class ReadE2ETest : public ::testing::Test {
         ASSERT_TRUE(eventually([&] { return fs::exists(control); }));
         windows = X11WindowSystem::open();
         ASSERT_TRUE(windows) << "no display";
-        ASSERT_TRUE(eventually([&] { return read().code == 0; })) << slurp(scratch / "sim.out");
+        ASSERT_TRUE(eventually([&] { return showsTheStartValues(); }))
+            << slurp(scratch / "sim.out");
+        simWindow = game();
+    }
+
+    // The stand-in's window is there and painted.
+    bool showsTheStartValues() {
+        const CaptureRect level = Settings{}.CaptureArea[0];
+        WindowHandle window = game();
+        return window &&
+               windows->copyArea(window, true, level.sx, level.sy, level.ex, level.ey).pixels ==
+                   cut(GameScreen::render(Settings{}, {125, 5678, 1234567}), level).pixels;
     }
 
     void TearDown() override {
         if (sim > 0) {
-            kill(sim, SIGTERM);
-            waitpid(sim, nullptr, 0);
+            stop(sim, simWindow);
         }
         fs::remove_all(home);
         fs::remove_all(scratch);
+    }
+
+    // The X server gives a finished client's resource ids to the next one to connect, and a
+    // window manager still busy forgetting the old window then never manages the new one.
+    // Taking the freed place with a connection of our own keeps the next stand-in's ids fresh.
+    void stop(pid_t& pid, WindowHandle window) {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+        pid = -1;
+        afterExit(window);
+    }
+    void afterExit(WindowHandle window) {
+        eventually([&] { return windows->windowRect(window).width == 0; }, 5s);
+        placeholders().push_back(X11WindowSystem::open());
+    }
+    static std::vector<std::unique_ptr<X11WindowSystem>>& placeholders() {
+        static std::vector<std::unique_ptr<X11WindowSystem>> held;
+        return held;
     }
 
     static pid_t spawn(const std::vector<std::string>& args, const fs::path& output) {
@@ -153,6 +191,7 @@ class ReadE2ETest : public ::testing::Test {
     fs::path scratch;
     fs::path control;
     pid_t sim = -1;
+    WindowHandle simWindow;
     std::unique_ptr<X11WindowSystem> windows;
 };
 
@@ -207,11 +246,8 @@ TEST_F(ReadE2ETest, CopiesArePixelExactAndZeroOutsideTheWindow) {
     for (const CaptureRect& r : defaults.CaptureArea) {
         PixelBlock copy = windows->copyArea(window, true, r.sx, r.sy, r.ex, r.ey);
         ASSERT_EQ(copy.width, r.ex);
-        for (int y = 0; y < r.ey; ++y) {
-            for (int x = 0; x < r.ex; ++x) {
-                ASSERT_EQ(copy.at(x, y), screen.at(r.sx + x, r.sy + y)) << x << "," << y;
-            }
-        }
+        ASSERT_EQ(copy.height, r.ey);
+        EXPECT_EQ(copy.pixels, cut(screen, r).pixels);
     }
     // Straddling the bottom-right corner: what lies outside is zero, the fourth byte too.
     PixelBlock corner = windows->copyArea(window, true, 790, 590, 20, 20);
@@ -224,6 +260,17 @@ TEST_F(ReadE2ETest, CopiesArePixelExactAndZeroOutsideTheWindow) {
     }
     EXPECT_TRUE(windows->copyArea(window, true, 900, 0, 5, 5).pixels ==
                 std::vector<std::uint32_t>(25, 0));
+}
+
+TEST_F(ReadE2ETest, HiddenHelperWithTheSameTitleIsNotTheGame) {
+    stop(sim, simWindow);
+    sim = spawn({MV_SIM, "--helper-window", "yes"}, scratch / "sim.out");
+    ASSERT_GT(sim, 0);
+    ASSERT_TRUE(eventually([&] { return showsTheStartValues(); }));
+    simWindow = game();
+    Outcome outcome = read();
+    EXPECT_EQ(outcome.code, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, kAllThree);
 }
 
 TEST_F(ReadE2ETest, WholeWindowCopyHoldsTheClientInsideItsFrame) {
@@ -265,9 +312,7 @@ TEST_F(ReadE2ETest, ForegroundFollowsTheRaisedWindow) {
     std::ofstream(otherControl) << "raise\n";
     EXPECT_TRUE(eventually([&] { return windows->foregroundWindow() == second; }, 5s));
     EXPECT_NE(windows->foregroundWindow(), game());
-
-    kill(other, SIGTERM);
-    waitpid(other, nullptr, 0);
+    stop(other, second);
 }
 
 TEST_F(ReadE2ETest, TimelinePlaysItsCommandsInTurn) {
@@ -288,8 +333,7 @@ TEST_F(ReadE2ETest, TimelinePlaysItsCommandsInTurn) {
     EXPECT_TRUE(eventually([&] { return readLevel("KARVU timeline") == "125"; }, 3s));
     EXPECT_TRUE(eventually([&] { return readLevel("KARVU timeline") == "200"; }, 3s));
     EXPECT_TRUE(eventually([&] { return readLevel("KARVU timeline done") == "200"; }, 3s));
-    kill(other, SIGTERM);
-    waitpid(other, nullptr, 0);
+    stop(other, windows->findWindow("KARVU timeline done"));
 }
 
 TEST_F(ReadE2ETest, HiddenOrClosedWindowNeverEndsTheProgram) {
@@ -311,6 +355,7 @@ TEST_F(ReadE2ETest, HiddenOrClosedWindowNeverEndsTheProgram) {
     int status = 0;
     ASSERT_EQ(waitpid(sim, &status, 0), sim);
     sim = -1;
+    afterExit(window);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     // The handle of a destroyed window: copies are zero, lookups empty, the process lives on.
     EXPECT_EQ(windows->copyArea(window, true, 0, 0, 4, 4).pixels,
