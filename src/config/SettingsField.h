@@ -77,7 +77,6 @@ std::optional<DialogRange> dialogRange(std::string_view name);
 
 inline constexpr int kTitleLine = 1;    // AppTitle, read and ignored
 inline constexpr int kTargetLine = 60;  // TargetWindowName
-inline constexpr int kConfigLineCount = 60;
 
 // The label text that ends a line of the configuration file.
 std::string lineLabel(int line);
