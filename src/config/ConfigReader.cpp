@@ -32,17 +32,18 @@ bool equalsIgnoringCase(const std::string& s, std::string_view word) {
            });
 }
 
-// The digits after an optional sign, or an empty view when the field is not a whole number.
-std::string_view digitsOf(const std::string& field, bool& negative) {
+// The field without its sign, if it has one.
+std::string_view unsignedPart(const std::string& field, bool& negative) {
     std::string_view v(field);
-    negative = false;
-    if (!v.empty() && (v.front() == '+' || v.front() == '-')) {
-        negative = v.front() == '-';
+    negative = !v.empty() && v.front() == '-';
+    if (!v.empty() && (v.front() == '+' || v.front() == '-'))
         v.remove_prefix(1);
-    }
-    const bool allDigits =
-        std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });
-    return allDigits ? v : std::string_view();
+    return v;
+}
+
+bool allDigits(std::string_view v) {
+    return !v.empty() &&
+           std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Converts text and stores it into f's field of s; the error when it does not convert.
@@ -73,8 +74,8 @@ std::optional<Error> store(const SettingsField& f, Settings& s, const std::strin
 
 Result<int> parseInteger(const std::string& field) {
     bool negative = false;
-    const std::string_view digits = digitsOf(field, negative);
-    if (digits.empty())
+    const std::string_view digits = unsignedPart(field, negative);
+    if (!allDigits(digits))
         return mismatch(quoted(field) + " is not a whole number");
     long long value = 0;
     const long long limit = negative ? -static_cast<long long>(std::numeric_limits<int>::min())
@@ -92,11 +93,20 @@ Result<bool> parseBoolean(const std::string& field) {
         return true;
     if (equalsIgnoringCase(field, "false"))
         return false;
+    // Any decimal number: "1", "-3", "0.5", ".5", "2."; only zero is false.
     bool negative = false;
-    const std::string_view digits = digitsOf(field, negative);
-    if (digits.empty())
+    const std::string_view number = unsignedPart(field, negative);
+    const auto point = number.find('.');
+    const std::string_view whole = number.substr(0, point);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : number.substr(point + 1);
+    const bool isNumber = (whole.empty() || allDigits(whole)) &&
+                          (fraction.empty() || allDigits(fraction)) &&
+                          !(whole.empty() && fraction.empty());
+    if (!isNumber)
         return mismatch(quoted(field) + " is not a Boolean");
-    return digits.find_first_not_of('0') != std::string_view::npos;
+    return whole.find_first_not_of('0') != std::string_view::npos ||
+           fraction.find_first_not_of('0') != std::string_view::npos;
 }
 
 void readFieldLines(FieldCursor& cursor, Settings& s, int first, int last, ErrorTrap& trap) {

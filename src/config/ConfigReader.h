@@ -18,7 +18,7 @@ inline constexpr int kErrorPastEnd = 62;       // the text ended before the last
 
 // A whole decimal number with an optional sign that fits 32 bits.
 Result<int> parseInteger(const std::string& field);
-// "True" or "False" in any letter case, or a whole decimal number (0 false, else true).
+// "True" or "False" in any letter case, or a decimal number (zero false, any other true).
 Result<bool> parseBoolean(const std::string& field);
 
 // Reads file lines first..last (their fields in order, then the label) into s. Each value goes

@@ -57,7 +57,10 @@ TEST(FieldReader, BooleansAreWordsOrNumbers) {
         {"-0", false},    {"1", true},
         {"-1", true},     {"99999999999999999999", true},
         {"Truth", {}},    {"yes", {}},
-        {"", {}},         {"1.0", {}},
+        {"0.5", true},    {".5", true},
+        {"2.", true},     {"-0.00", false},
+        {"", {}},         {".", {}},
+        {"1.2.3", {}},    {"1e3", {}},
         {"\"True\"", {}}, {"True False", {}},
     };
     for (const Case& c : cases) {
