@@ -143,11 +143,13 @@ TEST(ConfigFileOld, DirectCalls) {
 TEST(ConfigFileOld, RefusedImportResets) {
     ConfigScene scene;
     scene.writeText(kOldConfigFileName, joinCrLf(oldLines(scene)));
+    const std::string old = scene.bytes(kOldConfigFileName);
     for (A a : {A::No, A::Yes, A::Ok})
         scene.questions.queue(a);
     ConfigFile(scene.app, kConfigRead);
     EXPECT_EQ(scene.questionTexts().size(), 3u);
     EXPECT_EQ(scene.bytes(kConfigFileName), scene.defaultBytes());
+    EXPECT_EQ(scene.bytes(kOldConfigFileName), old);
 }
 
 }  // namespace
