@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "app/App.h"
+#include "capture/Picture.h"
 #include "capture/Capture.h"
 #include "capture/ConvertArea.h"
 #include "platform/fake/FakeWindowSystem.h"
@@ -148,6 +152,19 @@ TEST_F(CaptureTest, ForegroundCaptureTakesTheWindowInFrontAfterTheWait) {
 
     windows.setForeground({});
     EXPECT_TRUE(CaptureForegroundArea(app, {0, 0, 5, 5}, 0, true).empty());
+}
+
+TEST_F(CaptureTest, FakeWindowShowsAnImageFile) {
+    const auto path = std::filesystem::path(::testing::TempDir()) /
+                      ("screen-" + std::to_string(::getpid()) + ".bmp");
+    ASSERT_TRUE(Picture(GameScreen::render(app.settings, {42, 1, 7})).saveBmp(path.string()));
+    WindowHandle fromFile = windows.addWindowFromFile("from file", path.string());
+    std::filesystem::remove(path);
+    ASSERT_TRUE(fromFile);
+    EXPECT_EQ(read(fromFile, 0), "42");
+    EXPECT_EQ(read(fromFile, 1), "1");
+    EXPECT_EQ(read(fromFile, 2), "7");
+    EXPECT_FALSE(windows.addWindowFromFile("missing", path.string()));
 }
 
 }  // namespace
