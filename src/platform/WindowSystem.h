@@ -7,7 +7,9 @@
 
 namespace mv {
 
-// A top-level window of the desktop; id 0 is "no window".
+// A top-level window of the desktop: the application's own window, never a window manager's
+// frame around it, so that a handle from findWindow compares equal to the foreground window's.
+// id 0 is "no window".
 struct WindowHandle {
     std::uint64_t id = 0;
     explicit operator bool() const { return id != 0; }

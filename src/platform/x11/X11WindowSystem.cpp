@@ -297,7 +297,8 @@ WindowHandle X11WindowSystem::findWindow(const std::string& exactTitle) {
 WindowHandle X11WindowSystem::foregroundWindow() {
     const Connection& c = *m_connection;
     ErrorTrap trap;
-    if (c.windowManagerRuns()) {
+    // A window manager that keeps no active-window record leaves it to the input focus.
+    if (c.windowManagerRuns() && c.property(c.root, c.netActiveWindow, 0)) {
         Window active = c.windowProperty(c.root, c.netActiveWindow);
         if (active == 0) {
             return {};
