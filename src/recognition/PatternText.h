@@ -29,7 +29,6 @@ class PatternText {
     }
     // Every bit that is set in some column: a quick test of what a window can contain.
     std::uint16_t inkBits() const { return m_data ? m_data->inkBits : 0; }
-    bool empty() const { return !m_data || m_data->columns.empty(); }
 
     bool operator==(const PatternText& o) const { return text() == o.text(); }
 

@@ -71,6 +71,8 @@ TEST(Binarizer, DefaultExperienceAreaGivesFourCharactersPerColumn) {
     PixelBlock block(38, 11);
     EXPECT_EQ(Binarizer(120, 129).convert(block).text(), std::string(152, '0'));
     EXPECT_EQ(Binarizer(120, 129).convert(PixelBlock()).text(), "");
+    // An area without rows still has its columns, each of them blank.
+    EXPECT_EQ(Binarizer(120, 129).convert(PixelBlock(3, 0)).text(), "000000000000");
 }
 
 }  // namespace

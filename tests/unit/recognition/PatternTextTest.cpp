@@ -10,7 +10,6 @@ TEST(PatternText, GroupsAreFourUpperCaseDigitsPerColumn) {
     EXPECT_EQ(p.text(), "000001FCABCD0007");
     EXPECT_EQ(p.inkBits(), 0x01FC | 0xABCD | 0x0007);
     EXPECT_TRUE(PatternText().text().empty());
-    EXPECT_TRUE(PatternText().empty());
 }
 
 TEST(PatternText, ParseTakesOnlyWholeUpperCaseGroups) {
