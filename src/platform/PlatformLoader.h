@@ -34,10 +34,6 @@ class PlatformLoader {
     void fillPorts(Ports& ports);
     StartupServices startupServices() { return {m_instanceGuard, m_tempFolder, m_libraries}; }
 
-    Sound& sound() { return m_sound; }
-    WindowSystem& windows() { return *m_windows; }
-    SystemInfo& systemInfo() { return m_systemInfo; }
-
   private:
     bool m_hasDisplay = false;
     std::unique_ptr<WindowSystem> m_windows;

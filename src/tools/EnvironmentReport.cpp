@@ -21,8 +21,14 @@ std::string trim(std::string_view s) {
     return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
 }
 
-// The number at the start of the text, rounded to a whole one; 0 when there is none.
-std::int64_t leadingNumber(std::string_view s) {
+// The number at the start of the text: its whole part rounded half away from zero, and whether
+// the number itself is above zero. A text without a number counts as 0.
+struct LeadingNumber {
+    std::int64_t rounded = 0;
+    bool positive = false;
+};
+
+LeadingNumber leadingNumber(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) {
         ++i;
@@ -32,16 +38,26 @@ std::int64_t leadingNumber(std::string_view s) {
         negative = s[i] == '-';
         ++i;
     }
+    auto isDigit = [&] { return i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); };
     constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
     std::int64_t whole = 0;
-    for (; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); ++i) {
+    for (; isDigit(); ++i) {
         const int digit = s[i] - '0';
         whole = whole > (kMax - digit) / 10 ? kMax : whole * 10 + digit;
     }
-    if (i + 1 < s.size() && s[i] == '.' && s[i + 1] >= '5' && s[i + 1] <= '9' && whole < kMax) {
+    bool nonZero = whole > 0;
+    bool roundUp = false;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        roundUp = isDigit() && s[i] >= '5';
+        for (; isDigit(); ++i) {
+            nonZero = nonZero || s[i] != '0';
+        }
+    }
+    if (roundUp && whole < kMax) {
         ++whole;
     }
-    return negative ? -whole : whole;
+    return {negative ? -whole : whole, nonZero && !negative};
 }
 
 // The management service's date-time text shown as date "-" time of day.
@@ -140,7 +156,7 @@ void makerLines(clsStringBuffer& text, const ComputerSystemInfo& computer,
 }  // namespace
 
 std::string FormatCount(std::string_view value, std::string_view unit) {
-    const std::int64_t number = leadingNumber(value);
+    const std::int64_t number = leadingNumber(value).rounded;
     // FormatValue's field puts the digits between blanks; only the digits are wanted here.
     const std::string digits = number == 0 ? std::string() : trim(FormatValue(number, 1, 0));
     return digits + " " + std::string(unit);
@@ -156,7 +172,7 @@ std::string EnvironmentReport(SystemInfo& info, ReportLanguage language) {
         processorLines(text, cpu, language);
     }
     for (const CacheInfo& cache : info.caches()) {
-        if (leadingNumber(cache.MaxCacheSize) > 0) {
+        if (leadingNumber(cache.MaxCacheSize).positive) {
             cacheLine(text, cache, language);
         }
     }

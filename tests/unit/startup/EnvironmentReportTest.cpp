@@ -111,6 +111,18 @@ TEST(EnvironmentReport, ValuesTheSystemLacksStayEmpty) {
               "　　　　モデル名 : \r\n");
 }
 
+// A cache is left out only when its size is not above zero; a fraction of a kilobyte is kept
+// even though it shows no digits.
+TEST(EnvironmentReport, CachesAboveZeroAreShown) {
+    test::FakeSystemInfo info;
+    info.cacheList = {{"A", "", "0.4"}, {"B", "", "0"}, {"C", "", "-2"}, {"D", "", "none"}};
+    const std::string report = EnvironmentReport(info, ReportLanguage::English);
+    EXPECT_NE(report.find("\r\n　　CacheMemory : A =  kByte\r\n"), std::string::npos) << report;
+    for (const char* left : {"B =", "C =", "D ="}) {
+        EXPECT_EQ(report.find(left), std::string::npos) << left;
+    }
+}
+
 // The report of the machine the tests run on: its processor and memory appear in it.
 TEST(EnvironmentReport, DescribesThisMachine) {
     LinuxSystemInfo info;
