@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -65,6 +64,28 @@ QFrame* line(QWidget* parent, const char* name, int y) {
     return f;
 }
 
+// A frame with its caption set into the top edge, so the rows keep their places inside it.
+class CaptionFrame : public QWidget {
+  public:
+    CaptionFrame(const QString& caption, QWidget* parent) : QWidget(parent), m_caption(caption) {}
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QFontMetrics fm(font());
+        const int edge = fm.height() / 2;
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawRect(0, edge, width() - 1, height() - edge - 1);
+        const QRect caption(6, 0, fm.horizontalAdvance(m_caption) + 4, fm.height());
+        p.fillRect(caption, palette().window());
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(caption, Qt::AlignCenter, m_caption);
+    }
+
+  private:
+    QString m_caption;
+};
+
 void place(QWidget* w, const LayoutRect& r) {
     w->setGeometry(r.x, r.y, r.width, r.height);
 }
@@ -97,12 +118,8 @@ FormMain::~FormMain() {
 }
 
 void FormMain::buildPanel(QWidget* client) {
-    m_frame1 = new QGroupBox(QStringLiteral("測定状況"), client);
+    m_frame1 = new CaptionFrame(QStringLiteral("測定状況"), client);
     m_frame1->setObjectName(QStringLiteral("Frame1"));
-    // A caption set into the top edge, so the rows keep their places inside the frame.
-    m_frame1->setStyleSheet(QStringLiteral(
-        "QGroupBox#Frame1 { border: 1px solid palette(mid); margin-top: 6px; }"
-        "QGroupBox#Frame1::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
     place(m_frame1, kFrame1);
     const char* columns[] = {"時 刻", "Lv", "Exp", "両"};
     const char* columnNames[] = {"lblTime_t", "lblLv_t", "lblExp_t", "lblMoney_t"};
@@ -169,6 +186,9 @@ void FormMain::buildPanel(QWidget* client) {
     auto* recognize = new QPushButton(QStringLiteral("認 識"), m_debug);
     recognize->setObjectName(QStringLiteral("cmdRecognize"));
     recognize->setGeometry(88, 4, 81, 29);
+    // The pattern test commands are not part of this build.
+    capture->setEnabled(false);
+    recognize->setEnabled(false);
     label(m_debug, "lblElapse", "0.000秒", 180, 12);
 
     m_graph = new GraphWidget(client, m_controller->graph());

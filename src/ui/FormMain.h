@@ -9,7 +9,6 @@
 
 class QAction;
 class QFrame;
-class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -70,7 +69,7 @@ class FormMain : public QMainWindow, public MainView {
     App& m_app;
     FormPopup& m_popup;
     QWidget* m_client = nullptr;
-    QGroupBox* m_frame1 = nullptr;
+    QWidget* m_frame1 = nullptr;
     QPushButton* m_tempStop = nullptr;
     std::array<QLabel*, 3> m_capture{};
     std::array<QLabel*, 3> m_preview{};

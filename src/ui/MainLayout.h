@@ -11,7 +11,9 @@ struct LayoutRect {
 };
 
 // The main window's fixed geometry, in pixels at 96 dpi, relative to the control's container
-// (the client area under the menu bar, or Frame1 for the panel's labels).
+// (the client area under the menu bar, or Frame1 for the panel's labels). The window manager's
+// frame lies outside these numbers: an "outer" width is the window's own width, and the outer
+// height is the client's plus kNonClientHeight at the start.
 namespace layout {
 inline constexpr int kInitialOuterWidth = 897;
 inline constexpr int kInitialOuterHeight = 392;

@@ -73,6 +73,21 @@ TEST_F(FormMainTest, LogColumnsFitTheHeaderInTheFixedPitchFont) {
               4 * m.horizontalAdvance(QLatin1Char('0')));
 }
 
+TEST_F(FormMainTest, PanelValuesFitTheirColumns) {
+    const std::pair<const char*, const char*> widest[] = {
+        {"lblStartTime", "2026/12/22 14:37:00"},
+        {"lblElapseTime", "10日 23時 59分間"},
+        {"lblEndLv", "125"},
+        {"lblEndExp", "99.99 ％"},
+        {"lblEndMoney", "12345678901234"},
+    };
+    for (const auto& [name, text] : widest) {
+        auto* label = static_cast<QLabel*>(window().control(name));
+        label->setText(QString::fromUtf8(text));
+        EXPECT_LE(label->sizeHint().width(), label->width()) << name;
+    }
+}
+
 TEST_F(FormMainTest, ResizeSnapsToItsLimits) {
     struct Case {
         bool graph;
