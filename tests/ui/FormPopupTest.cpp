@@ -51,6 +51,16 @@ TEST_F(FormPopupTest, CentresAMessageThatFitsAndGrowsForOneThatDoesNot) {
     EXPECT_EQ(popup.outerSize(), FormPopup::kLoggingSize);
 }
 
+TEST_F(FormPopupTest, AppearsCentredOnItsOwner) {
+    QWidget owner;
+    owner.setGeometry(100, 120, 600, 400);
+    owner.show();
+    popup.setOwner(&owner);
+    ShowPopupMessage(run.app, "KARVU Client 2.0が起動していません", "エラー", 14);
+    const QPoint d = popup.frameGeometry().center() - owner.frameGeometry().center();
+    EXPECT_LE(d.manhattanLength(), 2) << d.x() << "," << d.y();
+}
+
 TEST_F(FormPopupTest, UserCloseIsRefusedWithAProtestThenTheMessageReturns) {
     ShowPopupMessage(run.app, "KARVU Client 2.0が起動していません", "エラー", 14);
     std::string during;
