@@ -183,10 +183,12 @@ void Measurement::captureImage() {
         preview(window, 0);
         preview(window, 1);
     }
-    const std::string lv = readArea(window, 0);
-    const std::string exp = readArea(window, 1);
-    m_state.LvRead = levelOf(lv);
-    m_state.ExpRead = fixedOf(exp);
+    // Both areas are copied before either is read: a Lag wait while the level is read must
+    // not let the experience shown later stand beside it.
+    convertArea(window, 0);
+    convertArea(window, 1);
+    m_state.LvRead = levelOf(RecognizeArea(m_app, 0));
+    m_state.ExpRead = fixedOf(RecognizeArea(m_app, 1));
     m_cycle.CaptureBusy = false;
 
     if (m_state.MoneyRead < Fixed() && s.MoneyScan && m_state.ExpRead >= Fixed() &&
@@ -207,19 +209,18 @@ void Measurement::captureMoney(WindowHandle window) {
     if (m_app.DebugMode) {
         preview(window, 2);
     }
-    const std::string money = readArea(window, 2);
-    m_state.MoneyRead = fixedOf(money);
+    convertArea(window, 2);
+    m_state.MoneyRead = fixedOf(RecognizeArea(m_app, 2));
     if (m_state.MoneyRead >= Fixed()) {
         m_state.LastMoney = m_state.MoneyRead;
     }
     m_cycle.CaptureBusy = false;
 }
 
-std::string Measurement::readArea(WindowHandle window, int area) {
+void Measurement::convertArea(WindowHandle window, int area) {
     const Settings& s = m_app.settings;
     ConvertArea(m_app, window, s.CaptureArea[area], area, s.BinarizeThreshold[area],
                 s.BinarizeMask[area]);
-    return RecognizeArea(m_app, area);
 }
 
 void Measurement::preview(WindowHandle window, int area) {

@@ -60,8 +60,8 @@ class Measurement {
     void measureFailure(const std::string& stamp);
     void characterChange();
     void captureMoney(WindowHandle window);
-    // ConvertArea then RecognizeArea for one area: the number read, empty on failure.
-    std::string readArea(WindowHandle window, int area);
+    // ConvertArea with the area's own rectangle, threshold and mask.
+    void convertArea(WindowHandle window, int area);
     void preview(WindowHandle window, int area);
 
     void displayClear();

@@ -108,6 +108,17 @@ TEST(CycleScenario, ATickDuringTheMoneyWaitFindsNothingDue) {
     EXPECT_EQ(run.logLines().size(), 2u);
 }
 
+TEST(CycleScenario, LevelAndExperienceAreCopiedBeforeEitherIsRead) {
+    Scenario run;
+    run.app.settings.Lag = 100;  // reading the level waits at every scan position
+    run.show({125, 5666, 0});
+    run.showAt(20.05, {125, 5777, 0});
+    run.start();
+    run.runUntil(21);
+    ASSERT_EQ(run.logLines().size(), 2u);
+    EXPECT_EQ(run.state().ExpRead.toString(), "5666") << "the copy taken with the level's";
+}
+
 TEST(CycleScenario, CharacterChange) {
     struct Case {
         int level;
