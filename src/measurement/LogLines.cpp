@@ -30,15 +30,12 @@ std::string MeasurementLine(const std::string& stamp, MeasurementState& s, bool 
         stamp + FormatValue(s.LvRead, 6, 1, 0) + FormatValue(PercentText(s.Exp.Delta), 11, 1, 0) +
         FormatValue(s.Money.Delta, 15, 1, 0) + FormatValue(s.ElapsedMinutes, 7, 1, 1) +
         FormatValue(PercentText(s.ExpRate), 11, 1, 0);
-    if (!moneyScan) {
-        line += FormatValue(s.MoneyRate, 12, 1, 1);
-    } else if (s.MoneyTime.Elapsed != 0) {
-        line += FormatValue(s.MoneyRate, 12, 1, 1);
+    if (moneyScan && s.MoneyTime.Elapsed == 0) {
+        return line + FormatValue(kMoneyUnreadText, 12, 1, 0);
+    }
+    line += FormatValue(s.MoneyRate, 12, 1, 1);
+    if (moneyScan) {
         s.MoneyTime.Elapsed = 0;
-    } else if (s.MoneyRead >= Fixed()) {
-        line += kMoneyRateZeroText;
-    } else {
-        line += FormatValue(kMoneyUnreadText, 12, 1, 0);
     }
     return line;
 }

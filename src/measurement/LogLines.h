@@ -12,8 +12,7 @@ inline constexpr const char* kLogHeaderLine =
     " 月日 時刻    Lv    獲得Exp         獲得両   経過    Exp時給      両時給 ";
 // Written when the level jumps in a way no play can explain.
 inline constexpr const char* kCharacterChangeLine = "キャラクタチェンジ検出";
-// Column 7 when money is read but gave no interval to measure a rate over.
-inline constexpr const char* kMoneyRateZeroText = "          0 ";
+// Column 7 when money reading is on but no money interval was measured.
 inline constexpr const char* kMoneyUnreadText = "未認識";
 
 // A percentage with two decimals, a space and the full-width percent sign: "-90.00 ％".

@@ -77,6 +77,18 @@ TEST(Companion, MissingFileShowsTheBoxAndLoggingStarts) {
     EXPECT_TRUE(run.measurement.logging());
 }
 
+TEST(Companion, AStartThatFailsIsNotReported) {
+    Scenario run;
+    run.shell.setAnswer(false);
+    const std::string program = makeFile(run.folder / "broken", true);
+    const std::uint64_t t0 = run.clock.now();
+    ExecuteFile(run.app, program, 500);
+    EXPECT_EQ(run.shell.calls().size(), 1u);
+    EXPECT_TRUE(run.questions.asked().empty());
+    EXPECT_NEAR(static_cast<double>(run.clock.now() - t0), 500, 2) << "it still waits";
+    EXPECT_TRUE(run.debugHas("Execution File Finish "));
+}
+
 TEST(Companion, WebAddresses) {
     Scenario run;
     ExecuteUrl(run.app, "https://example.org/mirvalto", 500);

@@ -55,7 +55,7 @@ TEST(LogLines, MoneyRateColumnForms) {
     } cases[] = {
         {false, 0, "0", "-1", "_________0.0_"},     {false, 600, "2529", "-1", "_____2,529.0_"},
         {true, 600, "2529", "-1", "_____2,529.0_"}, {true, 0, "0", "-1", "_____未認識_"},
-        {true, 0, "0", "1234567", "__________0_"},
+        {true, 0, "0", "1234567", "_____未認識_"},  // read, but no interval to rate
     };
     for (const Case& c : cases) {
         MeasurementState s = workedMeasurement();
