@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <stdexcept>
 
 #include "app/App.h"
 #include "app/LogOperatingInformation.h"
@@ -207,6 +208,29 @@ TEST(RunStartup, StartFromTheTemporaryFolderIsRefusedBeforeAnyFile) {
               "Zip圧縮ファイルは適切なフォルダに解凍してから実行してください。");
     EXPECT_EQ(run.questions.asked()[0].title, "起動エラー");
     EXPECT_TRUE(folderListing(folder.path()).empty());
+}
+
+// A loader that fails outright rather than saying a library is missing.
+class BrokenLibraryLoader : public LibraryLoader {
+  public:
+    bool canLoad(const std::string&) override { throw std::runtime_error("loader broken"); }
+};
+
+TEST(RunStartup, AFailingStepIsSkippedAndEndsInOneErrorTrapLine) {
+    test::TestFolder folder;
+    ProgramRun run(folder.path());
+    BrokenLibraryLoader broken;
+    StartupServices services{run.guard, run.temp, broken};
+    ASSERT_TRUE(RunStartup(run.app, services));
+    const auto log = run.logEntries();
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& l) { return l.starts_with("Result of"); }),
+              0);
+    // The configuration is still read, and the trap line closes the start-up.
+    EXPECT_TRUE(fs::exists(folder.file(kConfigFileName)));
+    EXPECT_EQ(log[log.size() - 2], "Reading ConfigFile ･･･ End ");
+    EXPECT_EQ(log.back(), "Error Trap : Main : CODE1000  loader broken");
 }
 
 TEST(SystemFileCheck, ReportsEachMissingLibraryAndGoesOn) {
