@@ -34,11 +34,8 @@ Binarizer::Binarizer(int threshold, int mask) {
 }
 
 PatternText Binarizer::convert(const PixelBlock& block) const {
-    if (block.width <= 0) {
-        return PatternText::fromColumns({});
-    }
     // An area without rows still gives one blank group per column.
-    std::vector<std::uint16_t> columns(block.width, 0);
+    std::vector<std::uint16_t> columns(static_cast<std::size_t>(std::max(block.width, 0)), 0);
     const int rows = std::clamp(block.height, 0, kPatternRows);
     std::uint16_t* column = columns.data();
     for (int r = 0; r < rows; ++r) {
