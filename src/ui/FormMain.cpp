@@ -340,13 +340,14 @@ void FormMain::resetPopupSize() {
     m_popup.resetSize();
 }
 
-void FormMain::closeOtherWindows() {
+void FormMain::closeWindows() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w != this && w->isVisible()) {
             w->close();
         }
     }
-    m_popup.close();
+    // The final unload step follows; the window is gone from the screen meanwhile.
+    hide();
 }
 
 void FormMain::DebugItemDisplay(bool DispMode) {

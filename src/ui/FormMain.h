@@ -50,7 +50,7 @@ class FormMain : public QMainWindow, public MainView {
     void graphFrameDisplay() override;
     void setBusyPointer(bool busy) override;
     void resetPopupSize() override;
-    void closeOtherWindows() override;
+    void closeWindows() override;
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -92,6 +92,10 @@ void MainController::load() {
 }
 
 void MainController::activated() {
+    // While the windows close, focus passes back here: the graph buffer is gone by then.
+    if (m_app.Closing) {
+        return;
+    }
     if (m_app.PopupShown) {
         HidePopupMessage(m_app);
     }
@@ -168,7 +172,7 @@ void MainController::closeProgram() {
     m_measurement.DisplayResult(kDisplaySummary);
     m_graphBuffer.reset();
     AppendLogText(m_txtLog, kClosingNotice);
-    m_view.closeOtherWindows();
+    m_view.closeWindows();
     FinalUnload(m_app);
     m_endProcess();
 }

@@ -40,8 +40,8 @@ class MainView {
     virtual void setBusyPointer(bool busy) = 0;
     // The message popup back to the size a start of logging gives it.
     virtual void resetPopupSize() = 0;
-    // Closes every other window of the program (the popup among them).
-    virtual void closeOtherWindows() = 0;
+    // Closes every window of the program (the popup among them), this one last.
+    virtual void closeWindows() = 0;
 };
 
 // The main window's procedures as plain logic: its load step, the logging commands, the

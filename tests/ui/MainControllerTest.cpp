@@ -24,14 +24,14 @@ class FakeView : public MainView {
     void graphFrameDisplay() override { ++frameDisplays; }
     void setBusyPointer(bool) override {}
     void resetPopupSize() override { ++popupResets; }
-    void closeOtherWindows() override { ++otherWindowsClosed; }
+    void closeWindows() override { ++windowsClosed; }
 
     std::string caption;
     bool shown = false;
     bool previews = true;
     int frameDisplays = 0;
     int popupResets = 0;
-    int otherWindowsClosed = 0;
+    int windowsClosed = 0;
     std::vector<std::uint64_t> panelRepaints;
 
   private:
@@ -171,7 +171,7 @@ TEST_F(MainControllerTest, ClosingRunsItsStepsInOrderOnce) {
     const std::string notice = "\r\n\r\n        終了しています・・・\r\n";
     ASSERT_GE(log.size(), notice.size());
     EXPECT_EQ(log.substr(log.size() - notice.size()), notice);
-    EXPECT_EQ(view.otherWindowsClosed, 1);
+    EXPECT_EQ(view.windowsClosed, 1);
     EXPECT_EQ(ended, 1);
     const std::size_t closing = lineIndex("Closing Program ･･･ ");
     EXPECT_LT(closing, lineIndex("Measure Result Data Display Complete "));
@@ -180,6 +180,9 @@ TEST_F(MainControllerTest, ClosingRunsItsStepsInOrderOnce) {
 
     controller().closeProgram();
     EXPECT_EQ(ended, 1);
+    // Focus coming back while the windows close draws nothing from the released buffer.
+    controller().activated();
+    EXPECT_EQ(view.frameDisplays, 0);
 }
 
 }  // namespace
