@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "graph/GraphErrors.h"
@@ -21,6 +22,11 @@ struct BufferCase {
     std::function<void(clsGraphBuffer&)> act;
     std::function<void(const clsGraphBuffer&)> check;
 };
+
+// Test runners list a case by its name, not by the bytes of its functions.
+void PrintTo(const BufferCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // The sample at position i; fails the test when the buffer refuses the position.
 const clsGraphFormat& at(const clsGraphBuffer& b, int i) {
