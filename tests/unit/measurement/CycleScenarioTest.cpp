@@ -15,51 +15,112 @@ bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-// Captures of a run at the defaults fall 20 s after the start and every 6 minutes after.
-double captureTime(int k) {
-    return 20 + 360.0 * k;
+int moneyCopies(const Scenario& run) {
+    int copies = 0;
+    for (const auto& copy : run.windows.copies()) {
+        copies += copy.sx == run.app.settings.CaptureArea[2].sx;
+    }
+    return copies;
 }
 
+// Two hours at the defaults with money reading on: a gain of 0.37 % and 1,234 every six
+// minutes, and on the way a late money display, a failed reading, an idle interval, money
+// unchanged and experience unchanged.
 TEST(CycleScenario, TwoHourRunAtTheDefaults) {
     Scenario run;
-    // 0.60 % every six minutes, except that the fifth interval is idle.
-    auto expAt = [](int k) { return 1000 + 60 * (k < 5 ? k : k - 1); };
-    for (int k = 1; k <= 20; ++k) {
-        run.showAt(captureTime(k) - 100, {125, expAt(k), 813067});
+    run.app.settings.MoneyScan = true;
+    run.app.settings.BeepBeep = 2;
+    // Captures at 20 s and every 360 s; the failure at 1100 s moves the rest 20 s later.
+    run.show({125, 1000, 500000});
+    run.showAt(280, {125, 1037, 501234});
+    run.showAt(640, {125, 1074, 502468}, {2});
+    run.showAt(742.2, {125, 1074, 502468});  // after MoneyWait, before the retry
+    run.showAt(1000, {125, 1111, 503702}, {1});
+    run.showAt(1110, {125, 1111, 503702});
+    // 1480 s: nothing changed.
+    run.showAt(1740, {125, 1148, 504936});
+    run.showAt(2100, {125, 1185, 504936});  // money unchanged
+    run.showAt(2460, {125, 1185, 506170});  // experience unchanged
+    for (int j = 5; j <= 17; ++j) {
+        run.showAt(1020 + 360 * j, {125, 1222 + 37 * (j - 5), 507404 + 1234 * (j - 5)});
     }
-    run.show({125, expAt(0), 813067});
+
     run.start();
     EXPECT_NEAR(run.now(), 15, 0.01) << "the start waits StartDelay";
     run.runUntil(19.9);
     EXPECT_EQ(run.logLines().size(), 1u);
-    run.runUntil(20);
-    ASSERT_EQ(run.logLines().size(), 2u);
-    EXPECT_EQ(run.logLines()[1], spaced("05/29_18:20__125___10.00_％_____________-1_"));
+    run.runUntil(7300);
 
-    run.runUntil(captureTime(20) + 1);
-    const std::vector<std::string> lines = run.logLines();
-    ASSERT_EQ(lines.size(), 2u + 19u) << "the idle interval writes no line";
-    EXPECT_EQ(lines[2],
-              spaced("05/29_18:26__125____0.60_％______________0____6.0____6.00_％_________0.0_"));
-    // The line after the idle stretch measures the following six minutes only.
-    EXPECT_EQ(lines[6],
-              spaced("05/29_18:56__125____0.60_％______________0____6.0____6.00_％_________0.0_"));
-    EXPECT_EQ(lines.back().substr(0, 11), "05/29 20:20");
-    for (std::size_t i = 2; i < lines.size(); ++i) {
-        EXPECT_TRUE(contains(lines[i], "    6.0    6.00 ％")) << lines[i];
+    const std::string normal =
+        spaced("__125____0.37_％__________1,234____6.0____3.70_％________12.3_");
+    std::vector<std::string> expected = {
+        kLogHeaderLine,
+        spaced("05/29_18:20__125___10.00_％________500,000_"),
+        "05/29 18:26" + normal,
+        // Money read by the retry a second later: 361 s to here, 379 s to the next line.
+        spaced("05/29_18:32__125____0.37_％__________1,234____6.0____3.69_％________12.3_"),
+        "05/29 18:38  認識失敗  ExpとMoney NG",
+        spaced("05/29_18:38__125____0.37_％__________1,234____6.3____3.51_％________11.7_"),
+        // The idle interval is dropped: six minutes, not twelve.
+        "05/29 18:50" + normal,
+        spaced("05/29_18:56__125____0.37_％______________0____6.0____3.70_％______未認識_"),
+        spaced("05/29_19:02__125____0.00_％__________1,234____0.0____0.00_％________12.3_"),
+    };
+    for (int j = 5; j <= 17; ++j) {
+        const int minutes = 19 * 60 + 8 + 6 * (j - 5);
+        expected.push_back(LineStampText({2009, 5, 29, minutes / 60, minutes % 60, 0, 0}) + normal);
+    }
+    EXPECT_EQ(run.logLines(), expected);
+    EXPECT_EQ(run.panel().ElapseTime, "0日 2時 0分間");
+    EXPECT_EQ(run.panel().ElapseExp, "6.66 ％");
+    EXPECT_EQ(run.panel().ElapseMoney, "22212");
+
+    EXPECT_EQ(run.sound.played().size(), 21u) << "a beep before every money reading";
+    EXPECT_EQ(moneyCopies(run), 22) << "one retry, at 18:32";
+
+    const auto file = readLines(run.logFolder() + "/給与明細200905月.txt");
+    ASSERT_TRUE(file.ok());
+    const std::vector<std::string>& records = file.value();
+    ASSERT_EQ(records.size(), 1u + 19u);
+    EXPECT_EQ(records[0], kRateLogTextHeader);
+    const std::pair<int, const char*> checked[] = {
+        {1,
+         "05/29_18:26____125________10.37___________501,234_________0.37______________1,234____"
+         "____6.0___________3.70___________12.34_"},
+        {2,
+         "05/29_18:32____125________10.74___________502,468_________0.37______________1,234____"
+         "____6.0___________3.69___________12.31_"},
+        {3,
+         "05/29_18:38____125________11.11___________503,702_________0.37______________1,234____"
+         "____6.3___________3.51___________11.72_"},
+        {5,
+         "05/29_18:56____125________11.85___________504,936_________0.37__________________0____"
+         "____6.0___________3.70____________0.00_"},
+        {6,
+         "05/29_19:02____125________11.85___________506,170_________0.00______________1,234____"
+         "____0.0___________0.00___________12.34_"},
+        {19,
+         "05/29_20:20____125________16.66___________522,212_________0.37______________1,234____"
+         "____6.0___________3.70___________12.34_"},
+    };
+    for (const auto& [i, record] : checked) {
+        EXPECT_EQ(records[i], spaced(record)) << i;
     }
 
-    EXPECT_EQ(run.sample(0).RateE(), Fixed::fromInt(6));
-    EXPECT_EQ(run.sample(15).RateE(), Fixed()) << "the idle interval's zero sample";
-    EXPECT_NE(run.sample(15).Time(), 0);
-    EXPECT_EQ(run.sample(19).RateE(), Fixed::fromInt(6));
+    // Newest first: 13 ordinary samples, then 19:02, 18:56, 18:50, the idle zero, 18:38.
+    EXPECT_EQ(run.sample(0).RateE(), *Fixed::parse("3.7"));
+    EXPECT_EQ(run.sample(0).RateM(), *Fixed::parse("12.34"));
+    EXPECT_EQ(run.sample(13).RateE(), Fixed());
+    EXPECT_EQ(run.sample(13).RateM(), *Fixed::parse("12.34"));
+    EXPECT_EQ(run.sample(14).RateM(), kNotRead) << "no money interval, no money value";
+    EXPECT_EQ(run.sample(16).RateE(), Fixed());
+    EXPECT_EQ(run.sample(16).RateM(), Fixed());
+    EXPECT_EQ(run.sample(17).RateE(), *Fixed::parse("3.5145"));
+    EXPECT_EQ(run.sample(17).RateM(), *Fixed::parse("11.7214"));
+    EXPECT_EQ(run.sample(18).RateE(), *Fixed::parse("3.6898"));
+    EXPECT_EQ(run.sample(18).RateM(), *Fixed::parse("12.3058"));
+    EXPECT_FALSE(run.sample(19).isEmpty());
     EXPECT_TRUE(run.sample(20).isEmpty());
-
-    auto file = readLines(run.logFolder() + "/給与明細200905月.txt");
-    ASSERT_TRUE(file.ok());
-    ASSERT_EQ(file.value().size(), 1u + 19u);
-    EXPECT_EQ(file.value()[0], kRateLogTextHeader);
-    EXPECT_EQ(run.panel().ElapseTime, "0日 2時 0分間");
 }
 
 TEST(CycleScenario, MoneyIsAskedForWithABeepAWaitAndOneRetry) {
@@ -241,7 +302,10 @@ TEST(CycleScenario, GameBehindAnotherWindow) {
     EXPECT_TRUE(run.sample(0).isEmpty());
     run.runUntil(400 + 481 * 20);
     EXPECT_EQ(run.measurement.cycle().BackgroundCount, 0);
-    EXPECT_FALSE(run.sample(0).isEmpty());
+    ASSERT_FALSE(run.sample(0).isEmpty());
+    EXPECT_EQ(run.sample(0).RateE(), Fixed());
+    EXPECT_EQ(run.sample(0).RateM(), Fixed());
+    EXPECT_TRUE(run.sample(1).isEmpty());
     EXPECT_EQ(run.host.graphViews.back(), MeasurementHost::GraphView::Keep);
 }
 

@@ -42,9 +42,10 @@ TEST(RateLogScenario, WorkedShapesByteForByte) {
         run.app.settings.SaveDistance = false;
         run.app.settings.SaveCsv = c.csv;
         runWorkedMeasurement(run);
-        EXPECT_EQ(run.bytes(run.logFolder() + "/" + c.file),
-                  toCp932(c.header) + "\r\n" + toCp932(spaced(c.record)) + "\r\n")
-            << c.file;
+        const std::string bytes = run.bytes(run.logFolder() + "/" + c.file);
+        EXPECT_EQ(bytes, toCp932(c.header) + "\r\n" + toCp932(spaced(c.record)) + "\r\n") << c.file;
+        // " 月日 時刻" in code page 932 itself, whatever the converter does.
+        EXPECT_TRUE(bytes.starts_with("\x20\x8c\x8e\x93\xfa\x20\x8e\x9e\x8d\x8f")) << c.file;
         const std::vector<std::string> lines = run.logLines();
         ASSERT_EQ(lines.size(), 3u);
         EXPECT_EQ(lines[0],
