@@ -8,6 +8,8 @@
 
 namespace mv {
 
+inline constexpr const char* kAppVersion = "Ver.2.20";
+
 class Clock;
 class Questions;
 class Sound;
@@ -33,7 +35,7 @@ struct App {
     Ports ports;
     std::string programFolder;  // no trailing separator
     Settings settings;
-    std::string AppVersion = "Ver.2.20";
+    std::string AppVersion = kAppVersion;
     std::string AppTitle;
     bool DebugMode = false;
     bool Closing = false;

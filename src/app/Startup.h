@@ -18,8 +18,6 @@ struct StartupServices {
     LibraryLoader& libraries;
 };
 
-inline constexpr const char* kAppVersion = "Ver.2.20";
-
 // "Mirvalto  for " + the target window's name + "    " + AppVersion.
 std::string MakeAppTitle(const App& app);
 
