@@ -281,10 +281,7 @@ void Measurement::MeasureProcedure() {
         m.MoneyTime.Previous = m.MoneyTime.Current;
         m.MeasureTime.Previous = m.MeasureTime.Current;
         m.MoneyRead = kNotRead;
-        if (s.Graph) {
-            zeroGraphSample();
-            m_host.graphDataDisplay(MeasurementHost::GraphView::Newest);
-        }
+        idleGraphSample();
         return;
     }
     if (sameMoney && moneyRead) {
@@ -292,10 +289,7 @@ void Measurement::MeasureProcedure() {
     } else if (sameExp && m.MoneyRead < Fixed()) {
         // An idle interval: moving the base time drops it from the next rate.
         m.MeasureTime.Previous = m.MeasureTime.Current;
-        if (s.Graph) {
-            zeroGraphSample();
-            m_host.graphDataDisplay(MeasurementHost::GraphView::Newest);
-        }
+        idleGraphSample();
         return;
     } else if (sameExp && moneyRead) {
         m.MeasureTime.Previous = m.MeasureTime.Current;
@@ -556,6 +550,13 @@ void Measurement::addGraphData(Fixed rateE, Fixed rateM) {
     if (clsGraphBuffer* buffer = m_host.graphBuffer()) {
         buffer->AddGraphData(rateE, rateM, m_app.settings.GraphAveNum,
                              m_app.settings.GraphTimeScale);
+    }
+}
+
+void Measurement::idleGraphSample() {
+    if (m_app.settings.Graph) {
+        zeroGraphSample();
+        m_host.graphDataDisplay(MeasurementHost::GraphView::Newest);
     }
 }
 

@@ -72,6 +72,8 @@ class Measurement {
     void rateLog(const std::string& text, int mode);
     void addGraphData(Fixed rateE, Fixed rateM);
     void zeroGraphSample() { addGraphData(Fixed(), Fixed()); }
+    // An interval without a line: the graph still moves on, shown from its newest sample.
+    void idleGraphSample();
     void appendLog(const std::string& line);
     void debugMark(int n);
     std::string lineStamp();

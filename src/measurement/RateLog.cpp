@@ -6,10 +6,18 @@
 
 namespace mv {
 
+namespace {
+
+std::string logFolder(const Settings& settings) {
+    return joinPath(settings.SaveFolder, "log");
+}
+
+}  // namespace
+
 std::string RateLogPath(const Settings& settings, const std::string& loggingStamp) {
     const std::string period =
         settings.SaveDistance ? loggingStamp.substr(0, 6) + "月" : loggingStamp;
-    return joinPath(joinPath(settings.SaveFolder, "log"),
+    return joinPath(logFolder(settings),
                     settings.SaveFile + period + (settings.SaveCsv ? ".csv" : ".txt"));
 }
 
@@ -30,24 +38,21 @@ Status RateLog(const Settings& settings, const std::string& loggingStamp, const 
     if (loggingStamp.empty()) {
         return {};
     }
-    const std::string folder = joinPath(settings.SaveFolder, "log");
+    const std::string folder = logFolder(settings);
     if (!FileExists(folder)) {
         if (Status made = MakeFolder(folder); !made) {
             return made;
         }
     }
     const std::string path = RateLogPath(settings, loggingStamp);
-    const bool exists = FileExists(path);
-    if (exists) {
-        return mode == kRateLogHeader ? Status() : appendLine(path, text);
-    }
-    if (Status header = writeLine(path, settings.SaveCsv ? kRateLogCsvHeader : kRateLogTextHeader,
-                                  LineMode::Create);
-        !header) {
-        return header;
-    }
     // A file that went missing during the run (deleted, or renamed by a change of the file
     // settings) starts again with its header, and the record that found it missing follows.
+    if (!FileExists(path)) {
+        const char* header = settings.SaveCsv ? kRateLogCsvHeader : kRateLogTextHeader;
+        if (Status written = writeLine(path, header, LineMode::Create); !written) {
+            return written;
+        }
+    }
     return mode == kRateLogHeader ? Status() : appendLine(path, text);
 }
 
