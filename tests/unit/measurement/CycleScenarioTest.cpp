@@ -218,6 +218,22 @@ TEST(CycleScenario, CharacterChange) {
     }
 }
 
+TEST(CycleScenario, CharacterChangeDropsTheMoneyBase) {
+    Scenario run;
+    run.app.settings.MoneyScan = true;
+    run.show({50, 1000, 1000});
+    run.showAt(300, {54, 2000, 5000});  // another character
+    run.showAt(660, {54, 2100, 5600});
+    run.start();
+    run.runUntil(800);
+    // The new character's money base is its first money reading after the change.
+    EXPECT_EQ(run.state().Money.Delta, Fixed()) << "not 4,600 from the old character's money";
+    EXPECT_TRUE(run.logLines().back().ends_with(FormatValue("未認識", 12, 1)))
+        << run.logLines().back();
+    EXPECT_EQ(run.panel().StartMoney, "5000");
+    EXPECT_EQ(run.panel().ElapseMoney, "600");
+}
+
 TEST(CycleScenario, LevelUpInsideAnInterval) {
     Scenario run;
     run.show({10, 9500, 0});
@@ -225,8 +241,10 @@ TEST(CycleScenario, LevelUpInsideAnInterval) {
     run.start();
     run.runUntil(400);
     ASSERT_EQ(run.logLines().size(), 3u);
-    EXPECT_TRUE(contains(run.logLines()[2], "   11  -90.00 ％")) << run.logLines()[2];
-    EXPECT_TRUE(contains(run.logLines()[2], "-900.00 ％")) << run.logLines()[2];
+    // Money reading off: no money gain and a money rate of 0.0.
+    EXPECT_EQ(
+        run.logLines()[2],
+        spaced("05/29_18:26___11__-90.00_％______________0____6.0__-900.00_％__________0.0_"));
     EXPECT_EQ(run.state().Exp.Delta, Fixed::fromInt(-90));
     EXPECT_EQ(run.panel().ElapseLv, "1");
     EXPECT_EQ(run.panel().ElapseExp, "10.00 ％");
