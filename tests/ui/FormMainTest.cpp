@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <fstream>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -172,6 +173,22 @@ TEST_F(FormMainTest, MenusAndButtonFollowIdleLoggingAndSuspended) {
     EXPECT_FALSE(stop->isEnabled());
     EXPECT_EQ(run->text().toStdString(), "開始");
     EXPECT_NE(button->palette().color(QPalette::Button), QColor(255, 0, 0));
+}
+
+TEST_F(FormMainTest, HelpItemsOpenTheirDocumentsFromTheProgramFolder) {
+    FormMain& w = window();
+    std::ofstream(run.folder + "/ReadMeK.txt") << "x";
+    w.menuAction("menuReadMe")->trigger();
+    ASSERT_EQ(run.shell.calls().size(), 1u);
+    EXPECT_EQ(run.shell.calls()[0].target, run.folder + "/ReadMeK.txt");
+    EXPECT_TRUE(run.logged("Click : Show Read Me "));
+
+    // A document that is missing is named in the box, and nothing is opened.
+    w.menuAction("menuQuick")->trigger();
+    EXPECT_EQ(run.shell.calls().size(), 1u);
+    ASSERT_EQ(run.questions.asked().size(), 1u);
+    EXPECT_EQ(run.questions.asked()[0].text, "とりあえず始めよう.mhtファイルが見つかりません。");
+    EXPECT_TRUE(run.logged("Click : Show Quick Reference "));
 }
 
 TEST_F(FormMainTest, LogBoxMirrorsTheLogModel) {
