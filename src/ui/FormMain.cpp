@@ -105,7 +105,9 @@ FormMain::FormMain(App& app, FormPopup& popup, std::function<void()> endProcess)
     buildMenus();
     m_controller->txtLog().setOnChange([this] { logChanged(); });
     m_app.recognition.lblCapture.setListener([this](int index, const std::string& caption) {
+        // Sized to what it reads, as the reading's digits arrive.
         m_capture[index]->setText(qs(caption));
+        m_capture[index]->adjustSize();
         m_capture[index]->repaint();
     });
     resize(kInitialOuterWidth,
@@ -156,7 +158,7 @@ void FormMain::buildPanel(QWidget* client) {
         const std::string n = std::to_string(i);
         label(client, ("lblCapture_t" + n).c_str(), captions[i], kCaptureCaptionX[i], kCaptionRowY);
         m_capture[i] =
-            label(client, ("lblCapture" + n).c_str(), "", kCaptureValueX[i], kCaptionRowY, 48);
+            label(client, ("lblCapture" + n).c_str(), "", kCaptureValueX[i], kCaptionRowY);
         m_preview[i] = new QLabel(client);
         m_preview[i]->setObjectName(qs("picCapture" + n));
         m_preview[i]->setAutoFillBackground(true);
