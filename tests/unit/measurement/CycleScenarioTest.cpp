@@ -30,19 +30,20 @@ TEST(CycleScenario, TwoHourRunAtTheDefaults) {
     Scenario run;
     run.app.settings.MoneyScan = true;
     run.app.settings.BeepBeep = 2;
-    // Captures at 20 s and every 360 s; the failure at 1100 s moves the rest 20 s later.
+    // Captures at 20 s and every 360 s; the failure at 1460 s moves the rest 20 s later.
     run.show({125, 1000, 500000});
     run.showAt(280, {125, 1037, 501234});
     run.showAt(640, {125, 1074, 502468}, {2});
     run.showAt(742.2, {125, 1074, 502468});  // after MoneyWait, before the retry
-    run.showAt(1000, {125, 1111, 503702}, {1});
-    run.showAt(1110, {125, 1111, 503702});
-    // 1480 s: nothing changed.
-    run.showAt(1740, {125, 1148, 504936});
-    run.showAt(2100, {125, 1185, 504936});  // money unchanged
-    run.showAt(2460, {125, 1185, 506170});  // experience unchanged
-    for (int j = 5; j <= 17; ++j) {
-        run.showAt(1020 + 360 * j, {125, 1222 + 37 * (j - 5), 507404 + 1234 * (j - 5)});
+    run.showAt(1000, {125, 1111, 503702});
+    run.showAt(1360, {125, 1148, 504936}, {1});
+    run.showAt(1470, {125, 1148, 504936});
+    // 1840 s: nothing changed.
+    run.showAt(2100, {125, 1185, 506170});
+    run.showAt(2460, {125, 1222, 506170});  // money unchanged
+    run.showAt(2820, {125, 1222, 507404});  // experience unchanged
+    for (int j = 5; j <= 16; ++j) {
+        run.showAt(1380 + 360 * j, {125, 1259 + 37 * (j - 5), 508638 + 1234 * (j - 5)});
     }
 
     run.start();
@@ -57,17 +58,18 @@ TEST(CycleScenario, TwoHourRunAtTheDefaults) {
         kLogHeaderLine,
         spaced("05/29_18:20__125___10.00_％________500,000_"),
         "05/29 18:26" + normal,
-        // Money read by the retry a second later: 361 s to here, 379 s to the next line.
+        // Money read by the retry a second later: 361 s to here, 359 s to the next line.
         spaced("05/29_18:32__125____0.37_％__________1,234____6.0____3.69_％________12.3_"),
-        "05/29 18:38  認識失敗  ExpとMoney NG",
-        spaced("05/29_18:38__125____0.37_％__________1,234____6.3____3.51_％________11.7_"),
+        spaced("05/29_18:38__125____0.37_％__________1,234____5.9____3.71_％________12.4_"),
+        "05/29 18:44  認識失敗  ExpとMoney NG",
+        spaced("05/29_18:44__125____0.37_％__________1,234____6.3____3.51_％________11.7_"),
         // The idle interval is dropped: six minutes, not twelve.
-        "05/29 18:50" + normal,
-        spaced("05/29_18:56__125____0.37_％______________0____6.0____3.70_％______未認識_"),
-        spaced("05/29_19:02__125____0.00_％__________1,234____0.0____0.00_％________12.3_"),
+        "05/29 18:56" + normal,
+        spaced("05/29_19:02__125____0.37_％______________0____6.0____3.70_％______未認識_"),
+        spaced("05/29_19:08__125____0.00_％__________1,234____0.0____0.00_％________12.3_"),
     };
-    for (int j = 5; j <= 17; ++j) {
-        const int minutes = 19 * 60 + 8 + 6 * (j - 5);
+    for (int j = 5; j <= 16; ++j) {
+        const int minutes = 19 * 60 + 14 + 6 * (j - 5);
         expected.push_back(LineStampText({2009, 5, 29, minutes / 60, minutes % 60, 0, 0}) + normal);
     }
     EXPECT_EQ(run.logLines(), expected);
@@ -92,12 +94,15 @@ TEST(CycleScenario, TwoHourRunAtTheDefaults) {
          "____6.0___________3.69___________12.31_"},
         {3,
          "05/29_18:38____125________11.11___________503,702_________0.37______________1,234____"
-         "____6.3___________3.51___________11.72_"},
-        {5,
-         "05/29_18:56____125________11.85___________504,936_________0.37__________________0____"
-         "____6.0___________3.70____________0.00_"},
+         "____5.9___________3.71___________12.37_"},
+        {4,
+         "05/29_18:44____125________11.48___________504,936_________0.37______________1,234____"
+         "____6.3___________3.51___________11.69_"},
         {6,
-         "05/29_19:02____125________11.85___________506,170_________0.00______________1,234____"
+         "05/29_19:02____125________12.22___________506,170_________0.37__________________0____"
+         "____6.0___________3.70____________0.00_"},
+        {7,
+         "05/29_19:08____125________12.22___________507,404_________0.00______________1,234____"
          "____0.0___________0.00___________12.34_"},
         {19,
          "05/29_20:20____125________16.66___________522,212_________0.37______________1,234____"
@@ -107,16 +112,18 @@ TEST(CycleScenario, TwoHourRunAtTheDefaults) {
         EXPECT_EQ(records[i], spaced(record)) << i;
     }
 
-    // Newest first: 13 ordinary samples, then 19:02, 18:56, 18:50, the idle zero, 18:38.
+    // Newest first: 12 ordinary samples, then 19:08, 19:02, 18:56, the idle zero, 18:44 ...
     EXPECT_EQ(run.sample(0).RateE(), *Fixed::parse("3.7"));
     EXPECT_EQ(run.sample(0).RateM(), *Fixed::parse("12.34"));
-    EXPECT_EQ(run.sample(13).RateE(), Fixed());
-    EXPECT_EQ(run.sample(13).RateM(), *Fixed::parse("12.34"));
-    EXPECT_EQ(run.sample(14).RateM(), kNotRead) << "no money interval, no money value";
-    EXPECT_EQ(run.sample(16).RateE(), Fixed());
-    EXPECT_EQ(run.sample(16).RateM(), Fixed());
-    EXPECT_EQ(run.sample(17).RateE(), *Fixed::parse("3.5145"));
-    EXPECT_EQ(run.sample(17).RateM(), *Fixed::parse("11.7214"));
+    EXPECT_EQ(run.sample(12).RateE(), Fixed());
+    EXPECT_EQ(run.sample(12).RateM(), *Fixed::parse("12.34"));
+    EXPECT_EQ(run.sample(13).RateM(), kNotRead) << "no money interval, no money value";
+    EXPECT_EQ(run.sample(15).RateE(), Fixed());
+    EXPECT_EQ(run.sample(15).RateM(), Fixed());
+    EXPECT_EQ(run.sample(16).RateE(), *Fixed::parse("3.5053"));
+    EXPECT_EQ(run.sample(16).RateM(), *Fixed::parse("11.6905"));
+    EXPECT_EQ(run.sample(17).RateE(), *Fixed::parse("3.7103"));
+    EXPECT_EQ(run.sample(17).RateM(), *Fixed::parse("12.3744"));
     EXPECT_EQ(run.sample(18).RateE(), *Fixed::parse("3.6898"));
     EXPECT_EQ(run.sample(18).RateM(), *Fixed::parse("12.3058"));
     EXPECT_FALSE(run.sample(19).isEmpty());
