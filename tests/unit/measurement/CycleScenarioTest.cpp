@@ -275,6 +275,34 @@ TEST(CycleScenario, FailedReadingsRetryAfter15Seconds) {
     EXPECT_EQ(run.state().MeasureTime.Previous, 3600 + 80);
 }
 
+TEST(CycleScenario, ALevelTooLargeForAnIntegerIsAFailedReading) {
+    struct Case {
+        const char* level;
+        int lvRead;
+    } cases[] = {{"2147483647", 2147483647}, {"2147483648", -1}};
+    for (const Case& c : cases) {
+        Scenario run;
+        Settings& s = run.app.settings;
+        s.CaptureArea[0].ex = 80;  // room for ten digits
+        PixelBlock client = GameScreen::render(s, run.readings);
+        const CaptureRect& a = s.CaptureArea[0];
+        for (int y = a.sy; y < a.sy + a.ey; ++y) {
+            for (int x = a.sx; x < a.sx + a.ex; ++x) {
+                client.at(x, y) = GameScreen::kBackground;
+            }
+        }
+        GameScreen::drawText(client, s, 0, a.sx, a.sy, c.level, GameScreen::kInk[0]);
+        run.windows.setClient(run.game, std::move(client));
+        run.start();
+        run.runUntil(21);
+        EXPECT_EQ(run.state().LvRead, c.lvRead) << c.level;
+        ASSERT_EQ(run.logLines().size(), 2u);
+        EXPECT_EQ(run.logLines()[1].starts_with("05/29 18:20  認識失敗  LvとMoney NG"),
+                  c.lvRead < 0)
+            << run.logLines()[1];
+    }
+}
+
 TEST(CycleScenario, GameWindowMissing) {
     Scenario run;
     run.windows.close(run.game);
