@@ -78,6 +78,17 @@ TEST(RateLogScenario, SecondRunOfTheMonthAppendsUnderTheOneHeader) {
     EXPECT_TRUE(lines[2].starts_with("05/29 18:36")) << lines[2];
 }
 
+TEST(RateLogScenario, ARunIntoTheNextMonthStaysInTheFileOfItsStart) {
+    Scenario run({2009, 5, 31, 23, 55, 0, 0});
+    run.showAt(300, {125, 5700, 0});
+    run.start();
+    run.runUntil(400);  // the record is written at 00:01 on 1 June
+    const auto lines = fileLines(run.logFolder() + "/給与明細200905月.txt");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[1].starts_with("06/01 00:01")) << lines[1];
+    EXPECT_FALSE(std::filesystem::exists(run.logFolder() + "/給与明細200906月.txt"));
+}
+
 TEST(RateLogScenario, PerRunFileKeepsEveryLineAcrossACharacterChange) {
     Scenario run;
     run.app.settings.SaveDistance = false;
