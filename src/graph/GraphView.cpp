@@ -96,6 +96,13 @@ GraphFrame initialFrame() {
     return f;
 }
 
+void place(GraphLine& line, int x1, int y1, int x2, int y2) {
+    line.x1 = x1;
+    line.y1 = y1;
+    line.x2 = x2;
+    line.y2 = y2;
+}
+
 // The plotting geometry of one drawing.
 struct Plot {
     int positionX;
@@ -112,19 +119,27 @@ struct Plot {
     }
 };
 
+// One curve: which field it follows and how samples without a value are drawn.
 struct CurveStyle {
     Fixed (clsGraphFormat::*field)() const;
-    double k;
-    Rgb color;
     LineStyle style;
     bool skipMarker;         // samples without a value leave no vertex
     bool hideLeadingMarker;  // a first sample without a value draws no line to the next
 };
 
+// One vertical axis: its rate and moving average, drawn in its colour against its full scale.
+struct AxisCurves {
+    int full;
+    bool shown;
+    Rgb color;
+    CurveStyle rate;
+    CurveStyle average;
+};
+
 // Appends one curve from the newest shown sample to the oldest; a sample position outside
 // the buffer ends the curve and is noted.
-void plotCurve(const clsGraphBuffer& buffer, const Plot& p, const CurveStyle& c,
-               std::vector<GraphSegment>& out, ErrorTrap& trap) {
+void plotCurve(const clsGraphBuffer& buffer, const Plot& p, double k, Rgb color,
+               const CurveStyle& c, std::vector<GraphSegment>& out, ErrorTrap& trap) {
     auto first = buffer.Value(p.positionX);
     if (!first) {
         trap.note(first.error());
@@ -132,7 +147,7 @@ void plotCurve(const clsGraphBuffer& buffer, const Plot& p, const CurveStyle& c,
     }
     const Fixed firstValue = (first.value()->*c.field)();
     float penX = p.x0;
-    float penY = static_cast<float>(p.h - firstValue.toDouble() * c.k);
+    float penY = static_cast<float>(p.h - firstValue.toDouble() * k);
     bool visible = !(c.hideLeadingMarker && firstValue == kNoValue);
     for (int i = 1; i < p.count; ++i) {
         auto sample = buffer.Value(p.positionX + i);
@@ -145,9 +160,9 @@ void plotCurve(const clsGraphBuffer& buffer, const Plot& p, const CurveStyle& c,
             continue;
         }
         const float x = p.x(i);
-        const float y = p.y(v, c.k);
+        const float y = p.y(v, k);
         if (visible) {
-            out.push_back({penX, penY, x, y, c.color, c.style});
+            out.push_back({penX, penY, x, y, color, c.style});
         }
         visible = true;
         penX = x;
@@ -173,9 +188,7 @@ GraphView::GraphView(App& app, std::function<clsGraphBuffer*()> buffer,
       m_menusSettled(std::move(menusSettled)),
       m_measure(cellMeasure),
       m_frame(initialFrame()) {
-    for (GraphLabel* l : {&m_frame.lblGraph_Tl[0], &m_frame.lblGraph_Tl[1], &m_frame.lblGraph_Tt}) {
-        setCaption(*l, l->caption);
-    }
+    measureAutoSized();
 }
 
 void GraphView::setFrameSize(int widthPx, int heightPx) {
@@ -185,6 +198,10 @@ void GraphView::setFrameSize(int widthPx, int heightPx) {
 
 void GraphView::setTextMeasure(std::function<TwipsSize(const std::string&)> measure) {
     m_measure = std::move(measure);
+    measureAutoSized();
+}
+
+void GraphView::measureAutoSized() {
     for (GraphLabel* l : {&m_frame.lblGraph_Tl[0], &m_frame.lblGraph_Tl[1], &m_frame.lblGraph_Tt}) {
         setCaption(*l, l->caption);
     }
@@ -249,24 +266,16 @@ void GraphView::GraphFrameDisplay() {
 
     const int w = f.picWidthPx() - 1;
     const int h = f.picHeightPx() - 1;
-    for (int i = 1; i <= 7; ++i) {
-        const int y = (h / 8) * i;
-        f.linGraphY[i].x1 = 0;
-        f.linGraphY[i].y1 = y;
-        f.linGraphY[i].x2 = w;
-        f.linGraphY[i].y2 = y;
+    // The edges lie on the last pixel; the grid lines at whole multiples of the eighth and
+    // quarter, so a size that does not divide evenly leaves the last gap larger.
+    for (int i = 0; i <= 8; ++i) {
+        const int y = i == 8 ? h : (h / 8) * i;
+        place(f.linGraphY[i], 0, y, w, y);
     }
-    f.linGraphY[0] = {0, 0, w, 0, f.linGraphY[0].color, f.linGraphY[0].style};
-    f.linGraphY[8] = {0, h, w, h, f.linGraphY[8].color, f.linGraphY[8].style};
-    for (int i = 1; i <= 3; ++i) {
-        const int x = (w / 4) * i;
-        f.linGraphX[i].x1 = x;
-        f.linGraphX[i].y1 = 0;
-        f.linGraphX[i].x2 = x;
-        f.linGraphX[i].y2 = h;
+    for (int i = 0; i <= 4; ++i) {
+        const int x = i == 4 ? w : (w / 4) * i;
+        place(f.linGraphX[i], x, 0, x, h);
     }
-    f.linGraphX[0] = {0, 0, 0, h, f.linGraphX[0].color, f.linGraphX[0].style};
-    f.linGraphX[4] = {w, 0, w, h, f.linGraphX[4].color, f.linGraphX[4].style};
 
     trap.finish(m_app, "GraphFrameDisplay");
     changed();
@@ -275,7 +284,8 @@ void GraphView::GraphFrameDisplay() {
 
 void GraphView::GraphDataDisplay(int PositionX, float ScaleY) {
     const Settings& s = m_app.settings;
-    if (!s.Graph || !m_menusSettled()) {
+    // While the program closes the buffer is already released and nobody sees the graph.
+    if (!s.Graph || m_app.Closing || !m_menusSettled()) {
         return;
     }
     const int n = s.GraphTimeScale;
@@ -318,30 +328,25 @@ void GraphView::GraphDataDisplay(int PositionX, float ScaleY) {
     const int h = f.picHeightPx() - 1;
     const Plot plot{PositionX, n, static_cast<float>(x0),
                     static_cast<float>(x0) / static_cast<float>(n - 1), h};
+    // Without a buffer both full scales stayed 0, so nothing below reads from it.
+    const AxisCurves axes[] = {
+        {fullE,
+         true,
+         kExperienceColor,
+         {&clsGraphFormat::RateE, LineStyle::Solid, true, false},
+         {&clsGraphFormat::RateAveE, LineStyle::Dotted, false, false}},
+        {fullM,
+         s.MoneyScan,
+         kMoneyColor,
+         {&clsGraphFormat::RateM, LineStyle::Solid, true, true},
+         {&clsGraphFormat::RateAveM, LineStyle::Dotted, false, false}},
+    };
     trap2.guard([&] {
-        if (!buffer) {
-            trap2.note(kObjectNotSet);
-        } else {
-            if (fullE > 0) {
-                const double kE = static_cast<double>(h) / fullE;
-                plotCurve(
-                    *buffer, plot,
-                    {&clsGraphFormat::RateE, kE, kExperienceColor, LineStyle::Solid, true, false},
-                    m_drawing, trap2);
-                plotCurve(*buffer, plot,
-                          {&clsGraphFormat::RateAveE, kE, kExperienceColor, LineStyle::Dotted,
-                           false, false},
-                          m_drawing, trap2);
-            }
-            if (fullM > 0 && s.MoneyScan) {
-                const double kM = static_cast<double>(h) / fullM;
-                plotCurve(*buffer, plot,
-                          {&clsGraphFormat::RateM, kM, kMoneyColor, LineStyle::Solid, true, true},
-                          m_drawing, trap2);
-                plotCurve(
-                    *buffer, plot,
-                    {&clsGraphFormat::RateAveM, kM, kMoneyColor, LineStyle::Dotted, false, false},
-                    m_drawing, trap2);
+        for (const AxisCurves& axis : axes) {
+            if (axis.full > 0 && axis.shown) {
+                const double k = static_cast<double>(h) / axis.full;
+                plotCurve(*buffer, plot, k, axis.color, axis.rate, m_drawing, trap2);
+                plotCurve(*buffer, plot, k, axis.color, axis.average, m_drawing, trap2);
             }
         }
     });

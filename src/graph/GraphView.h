@@ -133,6 +133,8 @@ class GraphView {
 
   private:
     void setCaption(GraphLabel& label, std::string caption);
+    // Sizes the labels that follow their text to their current captions.
+    void measureAutoSized();
     void stretchAxes(float step);
     void redraw() { GraphDataDisplay(GraphPositionX, GraphScaleY); }
     void changed();

@@ -461,9 +461,14 @@ TEST_F(GraphViewTest, ErrorTrapLines) {
     view.GraphDataDisplay(0, 1.0f);
     EXPECT_EQ(segments(kExperienceColor, LineStyle::Solid).size(), 14u);
 
+    // Without a buffer the full scales stay 0: the labels show it, the plot is cleared and
+    // nothing after the first trap touches the missing buffer.
     buffer.reset();
     view.GraphDataDisplay(0, 1.0f);
     EXPECT_TRUE(view.drawing().empty());
+    EXPECT_EQ(captions(view.frame().lblGraph_El),
+              (std::vector<std::string>{"   0.0", "   0.0", "   0.0", "   0.0"}));
+    EXPECT_EQ(captions(view.frame().lblGraph_Ml), (std::vector<std::string>{"0", "0", "0", "0"}));
 
     EXPECT_EQ(debugEntries(),
               (std::vector<std::string>{
@@ -471,9 +476,31 @@ TEST_F(GraphViewTest, ErrorTrapLines) {
                   "Error Trap : GraphDataDisplay 2 : CODE9  Subscript out of range",
                   "Error Trap : GraphDataDisplay : CODE91  Object variable or With "
                   "block variable not set",
-                  "Error Trap : GraphDataDisplay 2 : CODE91  Object variable or "
-                  "With block variable not set",
               }));
+}
+
+TEST_F(GraphViewTest, ClosingDrawsNothingFromTheReleasedBuffer) {
+    app.settings.MoneyScan = true;
+    layOut();
+    add(10, 50);
+    view.GraphDataDisplay(0, 1.0f);
+    const std::vector<GraphSegment> shown = view.drawing();
+    ASSERT_FALSE(shown.empty());
+    const int changesBefore = changes;
+
+    // The closing steps release the buffer; focus, resizes or a late measurement may still
+    // ask for the graph while the windows close.
+    app.Closing = true;
+    buffer.reset();
+    layOut();
+    view.GraphDataDisplay(0, 1.0f);
+    view.picGraph_Click();
+
+    EXPECT_EQ(view.frame().lblGraph_El[0].caption, "  20.0");
+    ASSERT_EQ(view.drawing().size(), shown.size());
+    EXPECT_EQ(view.drawing()[0].y1, shown[0].y1);
+    EXPECT_EQ(changes, changesBefore + 1);  // the layout alone
+    EXPECT_EQ(debugEntries(), std::vector<std::string>{"Click : Graph Refresh "});
 }
 
 }  // namespace

@@ -92,6 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(b.MaxValueRateE(), 10);
                        EXPECT_EQ(b.MaxValueRateM(), 5);
                        EXPECT_EQ(b.MaxValueRateAveE(), 1);
+                       EXPECT_EQ(b.MaxValueRateAveM(), 0);  // 0.5, halves to even
                        EXPECT_EQ(b.MaxValueTime(), 46001);
                        EXPECT_EQ(b.BufferSize(), 512);
                        EXPECT_EQ(b.AveNum(), 10);
