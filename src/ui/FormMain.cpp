@@ -13,7 +13,6 @@
 
 #include "app/App.h"
 #include "app/DebugLog.h"
-#include "app/Paths.h"
 #include "measurement/LogLines.h"
 #include "tools/ExecuteFile.h"
 #include "ui/FormPopup.h"
@@ -26,6 +25,9 @@ namespace mv {
 namespace {
 
 using namespace layout;
+
+// How long the busy pointer shows while the support site opens.
+constexpr int kSiteWaitMs = 500;
 
 QString qs(const std::string& s) {
     return QString::fromStdString(s);
@@ -216,10 +218,7 @@ void FormMain::buildMenus() {
     QMenu* file = bar->addMenu(QStringLiteral("ファイル"));
     file->setObjectName(QStringLiteral("menuFile"));
     item(file, "menuPatternSave", "パターン保存", {});
-    item(file, "menuEnd", "終了", [this] {
-        DebugLog(m_app, "Click : END ");
-        m_controller->closeProgram();
-    });
+    item(file, "menuEnd", "終了", [this] { m_controller->menuEnd(); });
     item(bar, "menuOption", "設定", {});
     item(bar, "menuRun", "開始", [this] { m_controller->menuRun(); });
     item(bar, "menuStop", "停止", [this] { m_controller->menuStop(); });
@@ -230,30 +229,21 @@ void FormMain::buildMenus() {
     item(tools, "menuPrtScr", "プリントスクリーン", {});
     QMenu* help = bar->addMenu(QStringLiteral("ヘルプ"));
     help->setObjectName(QStringLiteral("menuHelp"));
-    item(help, "menuQuick", "クイックリファレンス",
-         [this] { helpDocument("Click : Show Quick Reference ", "とりあえず始めよう.mht"); });
-    item(help, "menuHowToUse", "使用方法",
-         [this] { helpDocument("Click : Show How To Use ", "使用方法K.mht"); });
-    item(help, "menuReadMe", "よんで！",
-         [this] { helpDocument("Click : Show Read Me ", "ReadMeK.txt"); });
+    item(help, "menuQuick", "クイックリファレンス", [this] { m_controller->menuQuick(); });
+    item(help, "menuHowToUse", "使用方法", [this] { m_controller->menuHowToUse(); });
+    item(help, "menuReadMe", "よんで！", [this] { m_controller->menuReadMe(); });
     item(help, "menuOperatingInfo", "実行環境調査", [this] { m_controller->menuOperatingInfo(); });
-    item(help, "menuVersion", "バージョン情報...", [this] {
-        DebugLog(m_app, "Click : VersionInformation ");
-        FormVersion dialog(
-            m_app.AppVersion,
-            [this](const std::string& url) {
-                ExecuteUrl(m_app, url, 500, [this](bool busy) { setBusyPointer(busy); });
-            },
-            this);
-        dialog.setAttribute(Qt::WA_DeleteOnClose, false);
-        dialog.exec();
-    });
+    item(help, "menuVersion", "バージョン情報...", [this] { m_controller->menuVersion(); });
 }
 
-void FormMain::helpDocument(const char* debugLine, const char* fileName) {
-    DebugLog(m_app, debugLine);
-    ExecuteFile(m_app, joinPath(m_app.programFolder, fileName), 500,
-                [this](bool busy) { setBusyPointer(busy); });
+void FormMain::showVersionDialog() {
+    FormVersion dialog(
+        m_app.AppVersion,
+        [this](const std::string& url) {
+            ExecuteUrl(m_app, url, kSiteWaitMs, [this](bool busy) { setBusyPointer(busy); });
+        },
+        this);
+    dialog.exec();
 }
 
 QAction* FormMain::menuAction(const char* name) const {
@@ -418,12 +408,17 @@ void FormMain::changeEvent(QEvent* event) {
 }
 
 bool FormMain::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_client && event->type() == QEvent::MouseButtonPress) {
+    if (watched != m_client) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    // A press that a label passed on is the label's click, not one on the background.
+    if (event->type() == QEvent::MouseButtonPress &&
+        !m_client->childAt(static_cast<QMouseEvent*>(event)->position().toPoint())) {
         DebugLog(m_app, "Click : Window Refresh ");
         m_frame1->repaint();
         m_graph->repaint();
         repaint();
-    } else if (watched == m_client && event->type() == QEvent::Paint) {
+    } else if (event->type() == QEvent::Paint) {
         // The etched edge under the menu bar.
         QPainter p(m_client);
         p.setPen(palette().color(QPalette::Dark));

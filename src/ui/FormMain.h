@@ -51,6 +51,7 @@ class FormMain : public QMainWindow, public MainView {
     void setBusyPointer(bool busy) override;
     void resetPopupSize() override;
     void closeWindows() override;
+    void showVersionDialog() override;
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -63,8 +64,6 @@ class FormMain : public QMainWindow, public MainView {
     void buildMenus();
     void resizeStep();
     void logChanged();
-    void helpDocument(const char* debugLine, const char* fileName);
-    void operatingInfo();
 
     App& m_app;
     FormPopup& m_popup;

@@ -44,7 +44,6 @@ FormVersion::FormVersion(const std::string& appVersion,
       m_openSite(std::move(openSite)) {
     setObjectName(QStringLiteral("FormVersion"));
     setWindowTitle(QStringLiteral("バージョン情報"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setFont(windowFont());
     setFixedSize(kWidth, kHeight);
 

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/DebugLog.h"
+#include "app/Paths.h"
 #include "app/Popup.h"
 #include "app/Random.h"
 #include "app/Startup.h"
@@ -9,12 +10,15 @@
 #include "graph/GraphTime.h"
 #include "platform/Clock.h"
 #include "tools/EnvironmentReport.h"
+#include "tools/ExecuteFile.h"
 
 namespace mv {
 namespace {
 
 constexpr const char* kIdleCaption = "開始";
 constexpr const char* kClosingNotice = "\r\n        終了しています・・・\r\n";
+// How long the busy pointer shows while a document or the web site opens.
+constexpr int kDocumentWaitMs = 500;
 
 }  // namespace
 
@@ -155,17 +159,44 @@ void MainController::ChangeSuspend(int WaitSec) {
     trap.finish(m_app, "ChangeSuspend");
 }
 
+void MainController::openDocument(const char* clickLine, const char* fileName) {
+    DebugLog(m_app, clickLine);
+    ExecuteFile(m_app, joinPath(m_app.programFolder, fileName), kDocumentWaitMs,
+                [this](bool busy) { m_view.setBusyPointer(busy); });
+}
+
+void MainController::menuQuick() {
+    openDocument("Click : Show Quick Reference ", "とりあえず始めよう.mht");
+}
+
+void MainController::menuHowToUse() {
+    openDocument("Click : Show How To Use ", "使用方法K.mht");
+}
+
+void MainController::menuReadMe() {
+    openDocument("Click : Show Read Me ", "ReadMeK.txt");
+}
+
+void MainController::menuVersion() {
+    DebugLog(m_app, "Click : VersionInformation ");
+    m_view.showVersionDialog();
+}
+
 void MainController::menuOperatingInfo() {
     AppendLogText(m_txtLog, "\r\n");
     AppendLogText(m_txtLog, EnvironmentReport(*m_app.ports.systemInfo, ReportLanguage::Japanese));
     AppendLogText(m_txtLog, "\r\n");
 }
 
+void MainController::menuEnd() {
+    DebugLog(m_app, "Click : END ");
+    closeProgram();
+}
+
 void MainController::closeProgram() {
-    if (m_closing) {
+    if (m_app.Closing) {
         return;
     }
-    m_closing = true;
     DebugLog(m_app, "Closing Program ･･･ ");
     m_app.Closing = true;
     m_captureTimer->setEnabled(false);

@@ -42,6 +42,8 @@ class MainView {
     virtual void resetPopupSize() = 0;
     // Closes every window of the program (the popup among them), this one last.
     virtual void closeWindows() = 0;
+    // The version dialog, modally: returns once it is closed.
+    virtual void showVersionDialog() = 0;
 };
 
 // The main window's procedures as plain logic: its load step, the logging commands, the
@@ -63,9 +65,16 @@ class MainController : public MeasurementHost {
     void menuStop();
     void cmdTempStop();
     void ChangeSuspend(int WaitSec);
+    // The help documents in the program's folder.
+    void menuQuick();
+    void menuHowToUse();
+    void menuReadMe();
     // "実行環境調査": the Japanese environment report in the log box.
     void menuOperatingInfo();
-    // "終了" and the close box both end here; a second call does nothing.
+    void menuVersion();
+    // "終了": the closing steps after its click line.
+    void menuEnd();
+    // The closing steps; the close box runs them directly. A second call does nothing.
     void closeProgram();
 
     bool SuspendMode() const { return m_suspendMode; }
@@ -90,6 +99,7 @@ class MainController : public MeasurementHost {
 
   private:
     void setTempStopRed(bool red);
+    void openDocument(const char* clickLine, const char* fileName);
 
     App& m_app;
     MainView& m_view;
@@ -101,7 +111,6 @@ class MainController : public MeasurementHost {
     mv::GraphView m_graph;
     MainMenuState m_menu;
     bool m_suspendMode = false;
-    bool m_closing = false;
 };
 
 }  // namespace mv

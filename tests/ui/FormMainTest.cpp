@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "QtApp.h"
 #include "UiFixture.h"
@@ -189,6 +190,17 @@ TEST_F(FormMainTest, HelpItemsOpenTheirDocumentsFromTheProgramFolder) {
     ASSERT_EQ(run.questions.asked().size(), 1u);
     EXPECT_EQ(run.questions.asked()[0].text, "とりあえず始めよう.mhtファイルが見つかりません。");
     EXPECT_TRUE(run.logged("Click : Show Quick Reference "));
+}
+
+TEST_F(FormMainTest, OnlyAClickOnTheBackgroundRefreshesTheWindow) {
+    FormMain& w = window();
+    const char* kRefresh = "Click : Window Refresh ";
+    for (const char* name : {"lblCapture_t0", "lblLog_t", "Frame1", "lblStartTime"}) {
+        QTest::mouseClick(w.control(name), Qt::LeftButton, {}, QPoint(2, 2));
+        EXPECT_FALSE(run.logged(kRefresh)) << name;
+    }
+    QTest::mouseClick(w.control("client"), Qt::LeftButton, {}, QPoint(300, 100));
+    EXPECT_TRUE(run.logged(kRefresh));
 }
 
 TEST_F(FormMainTest, LogBoxMirrorsTheLogModel) {

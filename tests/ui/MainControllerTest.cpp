@@ -25,6 +25,7 @@ class FakeView : public MainView {
     void setBusyPointer(bool) override {}
     void resetPopupSize() override { ++popupResets; }
     void closeWindows() override { ++windowsClosed; }
+    void showVersionDialog() override { ++versionDialogs; }
 
     std::string caption;
     bool shown = false;
@@ -32,6 +33,7 @@ class FakeView : public MainView {
     int frameDisplays = 0;
     int popupResets = 0;
     int windowsClosed = 0;
+    int versionDialogs = 0;
     std::vector<std::uint64_t> panelRepaints;
 
   private:
@@ -158,6 +160,16 @@ TEST_F(MainControllerTest, OperatingInfoShowsTheJapaneseReportWithoutADebugLine)
     EXPECT_EQ(log, "\r\n" + report + "\r\n");
     EXPECT_NE(report.find("オペレーティングシステム"), std::string::npos);
     EXPECT_EQ(run.debugLines().size(), lines);
+}
+
+TEST_F(MainControllerTest, VersionAndEndLogTheirClickFirst) {
+    controller().load();
+    controller().menuVersion();
+    EXPECT_EQ(view.versionDialogs, 1);
+    EXPECT_EQ(run.debugLines().back(), "Click : VersionInformation ");
+    controller().menuEnd();
+    EXPECT_EQ(lineIndex("Click : END ") + 1, lineIndex("Closing Program ･･･ "));
+    EXPECT_EQ(ended, 1);
 }
 
 TEST_F(MainControllerTest, ClosingRunsItsStepsInOrderOnce) {
