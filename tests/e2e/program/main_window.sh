@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Mirvalto measures the stand-in end to end: the log box, the rate log, the graph, the popup
 # when the game goes away, its refused close, "停止" and "終了".
-#   main_window.sh MIRVALTO KARVU_SIM MIRVALTO_CONFIG WORKDIR
+#   main_window.sh MIRVALTO KARVU_SIM MIRVALTO_CONFIG RENDER_POPUP WORKDIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
-mv=$1 sim=$2 config=$3 work=$4
+mv=$1 sim=$2 config=$3 render=$4 work=$5
 
 rm -rf "$work"
 mkdir -p "$work/home"
@@ -38,6 +38,14 @@ echo "gain exp 0.50" >"$work/sim.fifo"
 recordCount() { iconv -f CP932 -t UTF-8 "$ratelog" | grep -c '^ *[0-9][0-9]/' || true; }
 hasRecord() { [ "$(recordCount)" -ge 1 ]; }
 waitFor 30 hasRecord || fail "no rate record after the experience rose"
+# The file: its header, then the one record with the level, the experience now, its gain and
+# the hourly rate.
+iconv -f CP932 -t UTF-8 "$ratelog" | tr -d '\r' >"$work/ratelog.txt"
+[ "$(sed -n 1p "$work/ratelog.txt")" = \
+    ' 月日 時刻      Lv         Exp             両          獲得Exp           獲得両      経過(分)   Exp時給(%)      両時給(k) ' ] ||
+    fail "rate log header: $(sed -n 1p "$work/ratelog.txt")"
+sed -n 2p "$work/ratelog.txt" | grep -qE '^[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2} +10 +12\.84 +0 +0\.50 +0 +[0-9]+\.[0-9] +[0-9]+\.[0-9]{2} +0\.00 $' ||
+    fail "rate record: $(sed -n 2p "$work/ratelog.txt")"
 echo "resident memory while logging: $(awk '/VmRSS/ {print $2, $3}' /proc/$mvpid/status)"
 
 # The graph draws the experience rate in pure blue.
@@ -45,22 +53,27 @@ import -window "$main" "$work/logging.png"
 blue=$(convert "$work/logging.png" -crop +480+0 +repage txt:- | grep -c '#0000FF' || true)
 [ "$blue" -ge 5 ] || fail "no blue curve in the graph ($blue pixels)"
 
-# The game goes away: the next tick shows the popup.
+# The game goes away: the next tick shows the popup. What it says is told by its ink, which
+# must be the same as the popup's drawn off screen with that text.
+"$render" "$work/expect-message.png" 'KARVU Client 2.0が起動していません' 14 2>/dev/null
+"$render" "$work/expect-protest.png" '閉じないでください。' 14 2>/dev/null
+ink() { convert "$1" -colorspace Gray -trim +repage "$2"; }
+ink "$work/expect-message.png" "$work/ink-message.png"
+ink "$work/expect-protest.png" "$work/ink-protest.png"
+popupSays() {
+    import -window "$popup" "$work/popup.png" 2>/dev/null &&
+        ink "$work/popup.png" "$work/ink-popup.png" &&
+        [ "$(compare -metric AE -fuzz 5% "$work/ink-popup.png" "$work/ink-$1.png" null: 2>&1)" = 0 ]
+}
 echo close >"$work/sim.fifo"
 waitFor 25 windowId '^エラー$' || fail "no popup after the game closed"
 popup=$(windowId '^エラー$')
-sleep 0.5
-import -window "$popup" "$work/popup-before.png"
+waitFor 5 popupSays message || fail "the popup does not say that the game is not running"
 xdotool windowactivate --sync "$popup"
 xdotool key --clearmodifiers alt+F4
-sleep 0.5
-import -window "$popup" "$work/popup-protest.png"
-sleep 1.5
+waitFor 3 popupSays protest || fail "no protest on the close"
+waitFor 5 popupSays message || fail "the message did not return"
 [ -n "$(windowId '^エラー$')" ] || fail "the popup closed on the user's close"
-import -window "$popup" "$work/popup-after.png"
-differs() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" != 0 ]; }
-differs "$work/popup-before.png" "$work/popup-protest.png" || fail "no protest on the close"
-differs "$work/popup-before.png" "$work/popup-after.png" && fail "the message did not return"
 
 # "停止" (the entries before it are disabled while logging) writes the summary.
 menuKeys "$main" Right Return
@@ -73,7 +86,6 @@ grep -qE '^[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2} +10 +12\.34 ％ +-1 $' "$work/log
 grep -qE '^[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2} +10 +0\.50 ％ +0 ' "$work/logbox.txt" ||
     fail "no measurement line in the log box"
 grep -q '^ 経過: ' "$work/logbox.txt" || fail "no summary after 停止"
-iconv -f CP932 -t UTF-8 "$ratelog" | grep -q '0.50' || fail "the rate record lacks the gain"
 
 # "終了": the first enabled entry of "ファイル".
 menuKeys "$main" Return Return
