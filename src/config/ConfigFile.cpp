@@ -99,7 +99,7 @@ int readStep(App& app) {
     }
 
     Settings& s = app.settings;
-    if (s.SaveFolder.empty() || !FileExists(s.SaveFolder)) {
+    if (!FileExists(s.SaveFolder)) {  // an empty folder does not exist either
         s.SaveFolder = app.programFolder;
         ask(app, "時給記録フォルダが不正のため" + kCrLf + "デフォルトフォルダに変更しました。",
             kReadTitle, MsgButtons::Ok);

@@ -46,23 +46,21 @@ bool allDigits(std::string_view v) {
            std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+template <class T>
+std::optional<Error> storeParsed(const SettingsField& f, Settings& s, const Result<T>& parsed) {
+    if (!parsed)
+        return parsed.error();
+    f.assign(s, parsed.value());
+    return std::nullopt;
+}
+
 // Converts text and stores it into f's field of s; the error when it does not convert.
 std::optional<Error> store(const SettingsField& f, Settings& s, const std::string& text) {
     switch (f.type()) {
-        case FieldType::Integer: {
-            auto r = parseInteger(text);
-            if (!r)
-                return r.error();
-            f.assign(s, r.value());
-            return std::nullopt;
-        }
-        case FieldType::Boolean: {
-            auto r = parseBoolean(text);
-            if (!r)
-                return r.error();
-            f.assign(s, r.value());
-            return std::nullopt;
-        }
+        case FieldType::Integer:
+            return storeParsed(f, s, parseInteger(text));
+        case FieldType::Boolean:
+            return storeParsed(f, s, parseBoolean(text));
         case FieldType::Text:
             break;
     }

@@ -39,6 +39,18 @@ TEST(ConfigFile, FirstStartAsksTheScreenModeAndWritesTheDefaultFile) {
     EXPECT_EQ(scene.bytes(kConfigFileName), scene.defaultBytes());
     EXPECT_EQ(scene.app.settings.SaveFolder, scene.app.programFolder);
     EXPECT_EQ(scene.app.settings.CaptureArea, kFullScreen);
+    // The worked lines of the format, spelled out.
+    const auto lines = splitCrLf(scene.text(kConfigFileName));
+    ASSERT_EQ(lines.size(), 62u);
+    EXPECT_EQ(lines[1],
+              "     53 ,      4 ,     30 ,      9 , Lvキャプチャ領域(1)、開始座標とサイズ");
+    EXPECT_EQ(
+        lines[18],
+        "  False , 1500    , お金の時給を監視するかどうかと、お金を認識するときの待機時間(m秒)");
+    EXPECT_EQ(lines[22], "0000007C00820082007C0000  , 基準パターン画像変換文字列100");
+    EXPECT_EQ(lines[59], "KARVU Client 2.0     , 検索ウィンドウ名");
+    EXPECT_EQ(lines[60], "");
+    EXPECT_EQ(lines[61], "");
 }
 
 TEST(ConfigFile, SecondStartAsksNothingAndLeavesTheFileAlone) {
