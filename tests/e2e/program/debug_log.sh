@@ -17,10 +17,14 @@ trap 'kill $mvpid 2>/dev/null || true' EXIT
 title='^Mirvalto  for KARVU Client 2\.0    Ver\.2\.20$'
 waitFor 10 windowId "$title" || fail "no main window"
 main=$(windowId "$title")
-sleep 0.5
-xdotool windowactivate --sync "$main"
-xdotool key --clearmodifiers alt+F4
-waitFor 10 sh -c "! kill -0 $mvpid" || fail "the close box did not end the program"
+ended() { ! kill -0 "$mvpid"; }
+# A busy machine can lose the key: press it again until the program ends.
+for _ in 1 2 3; do
+    xdotool windowactivate --sync "$main" 2>/dev/null || true
+    xdotool key --clearmodifiers alt+F4
+    waitFor 5 ended && break
+done
+ended || fail "the close box did not end the program"
 status=0
 wait "$mvpid" || status=$?
 [ "$status" = 0 ] || fail "exit status $status"

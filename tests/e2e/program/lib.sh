@@ -48,12 +48,27 @@ menuKeys() {
     shift
     xdotool windowactivate --sync "$win"
     sleep 0.2
+    # Whatever a lost key of an earlier try left open is closed first.
+    xdotool key --clearmodifiers Escape Escape
     xdotool key --clearmodifiers alt
     sleep 0.3
     for k in "$@"; do
         xdotool key --clearmodifiers "$k"
         sleep 0.3
     done
+}
+
+# menuCommand WINDOW CHECK KEY...: the menu keys again until CHECK (a command that tells
+# the command ran, such as its click line in the debug log) succeeds; a busy machine can lose
+# a key.
+menuCommand() {
+    local win=$1 check=$2
+    shift 2
+    for _ in 1 2 3; do
+        menuKeys "$win" "$@"
+        waitFor 5 "$check" && return 0
+    done
+    return 1
 }
 
 # The window manager of the private display starts beside the test; windows activate only

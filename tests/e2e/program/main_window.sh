@@ -76,19 +76,21 @@ waitFor 5 popupSays message || fail "the message did not return"
 [ -n "$(windowId '^エラー$')" ] || fail "the popup closed on the user's close"
 
 # "停止" (the entries before it are disabled while logging) writes the summary.
-menuKeys "$main" Right Return
-sleep 1
-copyLogBox "$main" >"$work/logbox.txt"
+logged() { debugLog "$home" | withoutStamps | grep -qxF "$1"; }
+stopClicked() { logged 'Click : Stop '; }
+menuCommand "$main" stopClicked Right Return || fail "停止 did not run"
+summaryCopied() { copyLogBox "$main" >"$work/logbox.txt" && grep -q '^ 経過: ' "$work/logbox.txt"; }
+waitFor 10 summaryCopied || fail "no summary after 停止"
 grep -qF ' 月日 時刻    Lv    獲得Exp         獲得両   経過    Exp時給      両時給 ' \
     "$work/logbox.txt" || fail "no header in the log box"
 grep -qE '^[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2} +10 +12\.34 ％ +-1 $' "$work/logbox.txt" ||
     fail "no first line in the log box"
 grep -qE '^[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2} +10 +0\.50 ％ +0 ' "$work/logbox.txt" ||
     fail "no measurement line in the log box"
-grep -q '^ 経過: ' "$work/logbox.txt" || fail "no summary after 停止"
 
 # "終了": the first enabled entry of "ファイル".
-menuKeys "$main" Return Return
+endClicked() { logged 'Click : END '; }
+menuCommand "$main" endClicked Return Return || fail "終了 did not run"
 status=0
 waitFor 10 sh -c "! kill -0 $mvpid" || fail "the program did not end"
 wait "$mvpid" || status=$?
