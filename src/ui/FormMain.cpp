@@ -119,6 +119,8 @@ FormMain::FormMain(App& app, FormPopup& popup, std::function<void()> endProcess)
 FormMain::~FormMain() {
     m_controller->txtLog().setOnChange({});
     m_app.recognition.lblCapture.setListener({});
+    // The graph widget lets go of the controller's graph when it goes: before the controller.
+    delete takeCentralWidget();
 }
 
 void FormMain::buildPanel(QWidget* client) {
@@ -363,8 +365,7 @@ void FormMain::resizeStep() {
     }
     ErrorTrap trap;
     trap.guard([&] {
-        const ResizePlan plan =
-            planResize(clientWidth(), clientHeight(), width(), m_app.settings.Graph);
+        const ResizePlan plan = planResize(clientWidth(), clientHeight(), m_app.settings.Graph);
         if (plan.fixHeight || plan.outerWidth > 0) {
             m_resizing = true;
             resize(plan.outerWidth > 0 ? plan.outerWidth : width(),

@@ -2,7 +2,7 @@
 
 namespace mv {
 
-ResizePlan planResize(int clientWidth, int clientHeight, int outerWidth, bool graph) {
+ResizePlan planResize(int clientWidth, int clientHeight, bool graph) {
     using namespace layout;
     ResizePlan p;
     p.clientWidth = clientWidth;
@@ -13,16 +13,13 @@ ResizePlan planResize(int clientWidth, int clientHeight, int outerWidth, bool gr
     }
     if (graph) {
         if (p.clientWidth < kMinOuterWidthWithGraph) {
-            p.clientWidth = kMinOuterWidthWithGraph;
-            if (outerWidth != kMinOuterWidthWithGraph) {
-                p.outerWidth = kMinOuterWidthWithGraph;
-            }
+            p.clientWidth = p.outerWidth = kMinOuterWidthWithGraph;
         }
         p.graphVisible = true;
         p.graph = {kGraphX, kGraphY, p.clientWidth - kGraphWidthLess,
                    p.clientHeight - kGraphHeightLess};
-    } else if (p.clientWidth != kOuterWidthWithoutGraph && outerWidth != kOuterWidthWithoutGraph) {
-        p.outerWidth = kOuterWidthWithoutGraph;
+    } else if (p.clientWidth != kOuterWidthWithoutGraph) {
+        p.clientWidth = p.outerWidth = kOuterWidthWithoutGraph;
     }
     return p;
 }

@@ -62,9 +62,10 @@ struct ResizePlan {
     bool operator==(const ResizePlan&) const = default;
 };
 
-// The resize step's limits: a client at least 300 high; with the graph an outer width of at
-// least 710 and the graph filling the rest; without it an outer width of exactly 488.
-ResizePlan planResize(int clientWidth, int clientHeight, int outerWidth, bool graph);
+// The resize step's limits: a client at least 300 high; with the graph a width of at least 710
+// and the graph filling the rest; without it a width of exactly 488. The width limits hold for
+// the window's own width, which is the client's (the window manager's frame lies outside).
+ResizePlan planResize(int clientWidth, int clientHeight, bool graph);
 
 // Where the log box ends and whether the debug strip shows, for a client height.
 struct DebugItems {
