@@ -19,6 +19,7 @@
 #include "ui/FormVersion.h"
 #include "ui/GraphWidget.h"
 #include "ui/MainLayout.h"
+#include "ui/QtText.h"
 #include "ui/UiFont.h"
 
 namespace mv {
@@ -28,17 +29,6 @@ using namespace layout;
 
 // How long the busy pointer shows while the support site opens.
 constexpr int kSiteWaitMs = 500;
-
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-// The log box shows the program's CR LF lines; a Qt text box breaks at LF alone.
-QString displayText(const std::string& text) {
-    QString s = qs(text);
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return s;
-}
 
 QLabel* label(QWidget* parent, const char* name, const char* text, int x, int y, int width = 0,
               Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, bool bold = false) {
@@ -108,7 +98,7 @@ FormMain::FormMain(App& app, FormPopup& popup, std::function<void()> endProcess)
     m_controller->txtLog().setOnChange([this] { logChanged(); });
     m_app.recognition.lblCapture.setListener([this](int index, const std::string& caption) {
         // Sized to what it reads, as the reading's digits arrive.
-        m_capture[index]->setText(qs(caption));
+        m_capture[index]->setText(qtText(caption));
         m_capture[index]->adjustSize();
         m_capture[index]->repaint();
     });
@@ -164,7 +154,7 @@ void FormMain::buildPanel(QWidget* client) {
         m_capture[i] =
             label(client, ("lblCapture" + n).c_str(), "", kCaptureValueX[i], kCaptionRowY);
         m_preview[i] = new QLabel(client);
-        m_preview[i]->setObjectName(qs("picCapture" + n));
+        m_preview[i]->setObjectName(qtText("picCapture" + n));
         m_preview[i]->setAutoFillBackground(true);
         m_preview[i]->setStyleSheet(QStringLiteral("background-color: white;"));
         place(m_preview[i], kPreview[i]);
@@ -266,14 +256,14 @@ int FormMain::clientHeight() const {
 }
 
 void FormMain::setCaption(const std::string& caption) {
-    setWindowTitle(qs(caption));
+    setWindowTitle(qtText(caption));
 }
 
 void FormMain::menuStateChanged() {
     const MainMenuState& s = m_controller->menuState();
     QAction* run = menuAction("menuRun");
     run->setEnabled(s.runEnabled);
-    run->setText(qs(s.runCaption));
+    run->setText(qtText(s.runCaption));
     menuAction("menuStop")->setEnabled(s.stopEnabled);
     m_tempStop->setStyleSheet(s.tempStopRed ? QStringLiteral("background-color: rgb(255, 0, 0);")
                                             : QString());
@@ -283,7 +273,7 @@ void FormMain::panelChanged() {
     const ResultPanel& p = m_controller->measurement().panel();
     auto set = [this](const char* name, const std::string& text) {
         if (auto* l = m_frame1->findChild<QLabel*>(QString::fromLatin1(name))) {
-            l->setText(qs(text));
+            l->setText(qtText(text));
         }
     };
     set("lblStartTime", p.StartTime);
@@ -432,7 +422,7 @@ bool FormMain::eventFilter(QObject* watched, QEvent* event) {
 
 void FormMain::logChanged() {
     const LogBox& box = m_controller->txtLog();
-    m_log->setPlainText(displayText(box.text()));
+    m_log->setPlainText(qtText(box.text()));
     QTextCursor c = m_log->textCursor();
     c.movePosition(QTextCursor::End);
     m_log->setTextCursor(c);

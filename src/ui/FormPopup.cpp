@@ -6,20 +6,10 @@
 #include <QScreen>
 
 #include "app/App.h"
+#include "ui/QtText.h"
 #include "ui/UiFont.h"
 
 namespace mv {
-namespace {
-
-// The label keeps the program's CR LF; a Qt label breaks lines at LF alone.
-QString displayText(const std::string& text) {
-    QString s = QString::fromStdString(text);
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return s;
-}
-
-}  // namespace
-
 FormPopup::FormPopup(App& app, QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
@@ -68,7 +58,7 @@ void FormPopup::showEvent(QShowEvent* event) {
 
 void FormPopup::setLabelText(const std::string& text) {
     m_text = text;
-    m_label->setText(displayText(text));
+    m_label->setText(qtText(text));
     m_label->adjustSize();
     const PopupFit fit =
         fitPopupLabel(outerSize(), innerSize(), {m_label->width(), m_label->height()});
@@ -84,7 +74,7 @@ void FormPopup::repaintLabel() {
 }
 
 void FormPopup::showMessage(const std::string& text, const std::string& caption, int fontSize) {
-    setWindowTitle(QString::fromStdString(caption));
+    setWindowTitle(qtText(caption));
     m_label->setFont(messageFont(fontSize, true));
     setLabelText(text);
     if (!isVisible()) {

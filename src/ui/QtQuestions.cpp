@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "ui/QtText.h"
+
 namespace mv {
 namespace {
 
@@ -40,9 +42,7 @@ QMessageBox::Icon boxIcon(MsgIcon icon) {
 
 MsgAnswer QtQuestions::ask(const std::string& text, const std::string& title, MsgButtons buttons,
                            MsgIcon icon) {
-    QString body = QString::fromStdString(text);
-    body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(boxIcon(icon), QString::fromStdString(title), body, standardButtons(buttons),
+    QMessageBox box(boxIcon(icon), qtText(title), qtText(text), standardButtons(buttons),
                     QApplication::activeWindow());
     switch (box.exec()) {
         case QMessageBox::Yes:
