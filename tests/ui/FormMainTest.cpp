@@ -11,6 +11,7 @@
 
 #include "QtApp.h"
 #include "UiFixture.h"
+#include "app/Popup.h"
 #include "ui/FormMain.h"
 #include "ui/FormPopup.h"
 #include "ui/MainLayout.h"
@@ -41,6 +42,8 @@ class FormMainTest : public ::testing::Test {
         QApplication::processEvents();
     }
     QRect geometryOf(const char* name) { return window().control(name)->geometry(); }
+
+    FormPopup& popup() { return *m_popup; }
 
     test::FakeRun run;
 
@@ -201,6 +204,21 @@ TEST_F(FormMainTest, OnlyAClickOnTheBackgroundRefreshesTheWindow) {
     }
     QTest::mouseClick(w.control("client"), Qt::LeftButton, {}, QPoint(300, 100));
     EXPECT_TRUE(run.logged(kRefresh));
+}
+
+TEST_F(FormMainTest, EndClosesTheShownPopupWithoutAProtestAndHidesTheWindow) {
+    FormMain& w = window();
+    w.show();
+    ShowPopupMessage(run.app, "KARVU Client 2.0が起動していません", "エラー", 14);
+    ASSERT_TRUE(popup().isVisible());
+    const std::uint64_t before = run.clock.now();
+    w.menuAction("menuEnd")->trigger();
+    EXPECT_FALSE(popup().isVisible());
+    EXPECT_EQ(popup().CloseAttempts(), 0);
+    EXPECT_EQ(popup().label()->text().toStdString(), "KARVU Client 2.0が起動していません");
+    EXPECT_FALSE(w.isVisible());
+    // Only the final unload's half second passed: no protest was played.
+    EXPECT_LT(run.clock.now() - before, 1000u);
 }
 
 TEST_F(FormMainTest, LogBoxMirrorsTheLogModel) {
