@@ -221,6 +221,26 @@ TEST_F(FormMainTest, EndClosesTheShownPopupWithoutAProtestAndHidesTheWindow) {
     EXPECT_LT(run.clock.now() - before, 1000u);
 }
 
+TEST_F(FormMainTest, ResultFrameMirrorsThePanelModel) {
+    FormMain& w = window();
+    ResultPanel& p = w.controller().measurement().panel();
+    const std::pair<const char*, std::string*> fields[] = {
+        {"lblStartTime", &p.StartTime},   {"lblStartLv", &p.StartLv},
+        {"lblStartExp", &p.StartExp},     {"lblStartMoney", &p.StartMoney},
+        {"lblEndTime", &p.EndTime},       {"lblEndLv", &p.EndLv},
+        {"lblEndExp", &p.EndExp},         {"lblEndMoney", &p.EndMoney},
+        {"lblElapseTime", &p.ElapseTime}, {"lblElapseLv", &p.ElapseLv},
+        {"lblElapseExp", &p.ElapseExp},   {"lblElapseMoney", &p.ElapseMoney},
+    };
+    for (const auto& [name, field] : fields) {
+        *field = std::string("v-") + name;
+    }
+    w.controller().repaintResultFrame();
+    for (const auto& [name, field] : fields) {
+        EXPECT_EQ(static_cast<QLabel*>(w.control(name))->text().toStdString(), *field);
+    }
+}
+
 TEST_F(FormMainTest, LogBoxMirrorsTheLogModel) {
     FormMain& w = window();
     AppendLogText(w.controller().txtLog(), "a\r\nb\r\n");
