@@ -17,7 +17,7 @@ trap 'kill $mvpid 2>/dev/null || true' EXIT
 title='^Mirvalto  for KARVU Client 2\.0    Ver\.2\.20$'
 waitFor 10 windowId "$title" || fail "no main window"
 main=$(windowId "$title")
-ended() { ! kill -0 "$mvpid"; }
+ended() { ! kill -0 "$mvpid" 2>/dev/null; }
 # A busy machine can lose the key: press it again until the program ends.
 for _ in 1 2 3; do
     xdotool windowactivate --sync "$main" 2>/dev/null || true

@@ -24,19 +24,26 @@ start=$(date +%s%N)
 "$mv" --home "$home" &
 mvpid=$!
 pids+=($mvpid)
-waitFor 10 windowId '^Mirvalto  for KARVU Client 2\.0    Ver\.2\.20$' || fail "no main window"
+main=""
+for _ in $(seq 500); do
+    main=$(xdotool search --onlyvisible --name '^Mirvalto  for KARVU Client 2\.0    Ver\.2\.20$' 2>/dev/null | head -1 || true)
+    [ -n "$main" ] && break
+    sleep 0.02
+done
+[ -n "$main" ] || fail "no main window"
 shown=$(date +%s%N)
-main=$(windowId '^Mirvalto  for KARVU Client 2\.0    Ver\.2\.20$')
 echo "startup to window shown: $(((shown - start) / 1000000)) ms"
 
-# Captures need the game in front.
-xdotool windowactivate --sync "$game"
+# Captures need the game in front; on a busy machine the main window may take the focus
+# after the game got it, so the game is brought back while the test waits.
+gameInFront() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$game" ] || xdotool windowactivate --sync "$game"; }
 # One file a month: the save file's name, the year and the month.
 ratelog=$(date +"$home/log/給与明細%Y%m月.txt")
-waitFor 45 test -s "$ratelog" || fail "no rate log after the first capture"
+rateLogWritten() { gameInFront; test -s "$ratelog"; }
+waitFor 45 rateLogWritten || fail "no rate log after the first capture"
 echo "gain exp 0.50" >"$work/sim.fifo"
 recordCount() { iconv -f CP932 -t UTF-8 "$ratelog" | grep -c '^ *[0-9][0-9]/' || true; }
-hasRecord() { [ "$(recordCount)" -ge 1 ]; }
+hasRecord() { gameInFront; [ "$(recordCount)" -ge 1 ]; }
 waitFor 30 hasRecord || fail "no rate record after the experience rose"
 # The file: its header, then the one record with the level, the experience now, its gain and
 # the hourly rate.
