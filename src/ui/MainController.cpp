@@ -2,7 +2,6 @@
 
 #include "app/App.h"
 #include "app/DebugLog.h"
-#include "app/Paths.h"
 #include "app/Popup.h"
 #include "app/Random.h"
 #include "app/Startup.h"
@@ -10,15 +9,13 @@
 #include "graph/GraphTime.h"
 #include "platform/Clock.h"
 #include "tools/EnvironmentReport.h"
-#include "tools/ExecuteFile.h"
+#include "tools/HelpDocuments.h"
 
 namespace mv {
 namespace {
 
 constexpr const char* kIdleCaption = "開始";
 constexpr const char* kClosingNotice = "\r\n        終了しています・・・\r\n";
-// How long the busy pointer shows while a document or the web site opens.
-constexpr int kDocumentWaitMs = 500;
 
 }  // namespace
 
@@ -159,22 +156,20 @@ void MainController::ChangeSuspend(int WaitSec) {
     trap.finish(m_app, "ChangeSuspend");
 }
 
-void MainController::openDocument(const char* clickLine, const char* fileName) {
-    DebugLog(m_app, clickLine);
-    ExecuteFile(m_app, joinPath(m_app.programFolder, fileName), kDocumentWaitMs,
-                [this](bool busy) { m_view.setBusyPointer(busy); });
+void MainController::openDocument(HelpDocument document) {
+    ShowHelpDocument(m_app, document, [this](bool busy) { m_view.setBusyPointer(busy); });
 }
 
 void MainController::menuQuick() {
-    openDocument("Click : Show Quick Reference ", "とりあえず始めよう.mht");
+    openDocument(HelpDocument::QuickReference);
 }
 
 void MainController::menuHowToUse() {
-    openDocument("Click : Show How To Use ", "使用方法K.mht");
+    openDocument(HelpDocument::HowToUse);
 }
 
 void MainController::menuReadMe() {
-    openDocument("Click : Show Read Me ", "ReadMeK.txt");
+    openDocument(HelpDocument::ReadMe);
 }
 
 void MainController::menuVersion() {

@@ -8,6 +8,7 @@
 #include "graph/clsGraphBuffer.h"
 #include "measurement/Measurement.h"
 #include "measurement/MeasurementHost.h"
+#include "tools/HelpDocuments.h"
 
 namespace mv {
 
@@ -99,7 +100,7 @@ class MainController : public MeasurementHost {
 
   private:
     void setTempStopRed(bool red);
-    void openDocument(const char* clickLine, const char* fileName);
+    void openDocument(HelpDocument document);
 
     App& m_app;
     MainView& m_view;
