@@ -1,25 +1,13 @@
 #include "app/DebugLog.h"
 
-#include <cstdio>
 #include <exception>
 
 #include "app/App.h"
+#include "app/DateTime.h"
 #include "app/Paths.h"
 #include "app/TextFile.h"
 
 namespace mv {
-
-std::string NowText(const LocalTime& t) {
-    // Plain integer formatting: the locale's date and time separators never enter.
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d/%02d/%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
-                  t.minute, t.second);
-    return buf;
-}
-
-std::string NowText(Clock& clock) {
-    return NowText(clock.localTime());
-}
 
 void DebugLog(const App& app, std::string_view text, int NewFile) {
     std::string path = joinPath(app.programFolder, kDebugLogName);

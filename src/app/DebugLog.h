@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "app/Error.h"
-#include "platform/Clock.h"
 
 namespace mv {
 
@@ -14,10 +13,6 @@ struct App;
 
 inline constexpr const char* kDebugLogName = "debug.txt";
 inline constexpr const char* kDebugBackupName = "debugBackUp.txt";
-
-// "yyyy/mm/dd hh:mm:ss", separators fixed whatever the locale says.
-std::string NowText(const LocalTime& t);
-std::string NowText(Clock& clock);
 
 // Writes NowText() + " " + text + CR LF to the program folder's debug.txt. NewFile = 1 starts
 // a new log: an existing one is first copied over debugBackUp.txt. Any other value appends

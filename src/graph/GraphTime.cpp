@@ -1,14 +1,12 @@
 #include "graph/GraphTime.h"
 
-#include <chrono>
+#include "app/DateTime.h"
 
 namespace mv {
 
 double dayCount(const LocalTime& t) {
-    using namespace std::chrono;
-    constexpr sys_days kZeroDate = year{1899} / December / 30;
-    const sys_days date = year{t.year} / t.month / t.day;
-    const double days = static_cast<double>((date - kZeroDate).count());
+    static const std::int64_t kZeroDate = LocalDays({1899, 12, 30});
+    const double days = static_cast<double>(LocalDays(t) - kZeroDate);
     const double seconds = t.hour * 3600.0 + t.minute * 60.0 + t.second + t.millisecond / 1000.0;
     return days + seconds / 86400.0;
 }

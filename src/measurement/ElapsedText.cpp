@@ -1,6 +1,6 @@
 #include "measurement/ElapsedText.h"
 
-#include "measurement/LocalSeconds.h"
+#include "app/DateTime.h"
 
 namespace mv {
 

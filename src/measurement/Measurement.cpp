@@ -16,7 +16,7 @@
 #include "graph/clsGraphBuffer.h"
 #include "measurement/CaptionValue.h"
 #include "measurement/ElapsedText.h"
-#include "measurement/LocalSeconds.h"
+#include "app/DateTime.h"
 #include "measurement/LogLines.h"
 #include "measurement/RateLog.h"
 #include "platform/Clock.h"

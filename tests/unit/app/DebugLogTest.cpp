@@ -9,6 +9,7 @@
 
 #include "TestApp.h"
 #include "TestFolder.h"
+#include "app/DateTime.h"
 
 namespace mv {
 namespace {

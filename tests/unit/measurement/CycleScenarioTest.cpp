@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Scenario.h"
+#include "app/DateTime.h"
 #include "app/FormatValue.h"
 #include "measurement/LogLines.h"
 #include "measurement/RateLog.h"

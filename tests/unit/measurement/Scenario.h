@@ -8,8 +8,8 @@
 #include "app/App.h"
 #include "app/LogBox.h"
 #include "app/TextFile.h"
+#include "graph/GraphTime.h"
 #include "graph/clsGraphBuffer.h"
-#include "measurement/LocalSeconds.h"
 #include "measurement/Measurement.h"
 #include "platform/fake/FakeWindowSystem.h"
 #include "platform/fake/GameScreen.h"
@@ -31,9 +31,8 @@ class TestHost : public MeasurementHost {
     };
 
     explicit TestHost(Clock& clock)
-        : graph(std::make_unique<clsGraphBuffer>([&clock] {
-              return static_cast<double>(LocalSeconds(clock.localTime())) / 86400.0;
-          })) {}
+        : graph(
+              std::make_unique<clsGraphBuffer>([&clock] { return dayCount(clock.localTime()); })) {}
 
     void setLoggingMenus(bool runEnabled, bool stopEnabled,
                          const std::string& runCaption) override {

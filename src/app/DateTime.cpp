@@ -1,33 +1,22 @@
-#include "measurement/LocalSeconds.h"
+#include "app/DateTime.h"
 
 #include <chrono>
 #include <cstdio>
 
 namespace mv {
 
-std::int64_t LocalSeconds(const LocalTime& t) {
-    using namespace std::chrono;
-    const sys_days day =
-        year{t.year} / month{static_cast<unsigned>(t.month)} / static_cast<unsigned>(t.day);
-    return static_cast<std::int64_t>(day.time_since_epoch().count()) * 86400 + t.hour * 3600 +
-           t.minute * 60 + t.second;
+std::string NowText(const LocalTime& t) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d/%02d/%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
+                  t.minute, t.second);
+    return buf;
 }
 
-std::string LoggingStampText(const LocalTime& t) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d%02d%02d%02d%02d", t.year, t.month, t.day, t.hour,
-                  t.minute);
-    return text;
-}
-
-std::string LineStampText(const LocalTime& t) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d/%02d %02d:%02d", t.month, t.day, t.hour, t.minute);
-    return text;
+std::string NowText(Clock& clock) {
+    return NowText(clock.localTime());
 }
 
 std::optional<LocalTime> ParseDateTimeText(std::string_view text) {
-    // Exactly the shape NowText writes: 2009/05/29 18:30:05
     static constexpr std::string_view kShape = "0000/00/00 00:00:00";
     if (text.size() != kShape.size()) {
         return std::nullopt;
@@ -57,6 +46,30 @@ std::optional<LocalTime> ParseDateTimeText(std::string_view text) {
         return std::nullopt;
     }
     return t;
+}
+
+std::string LoggingStampText(const LocalTime& t) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d%02d%02d%02d%02d", t.year, t.month, t.day, t.hour,
+                  t.minute);
+    return text;
+}
+
+std::string LineStampText(const LocalTime& t) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d/%02d %02d:%02d", t.month, t.day, t.hour, t.minute);
+    return text;
+}
+
+std::int64_t LocalDays(const LocalTime& t) {
+    using namespace std::chrono;
+    const sys_days day =
+        year{t.year} / month{static_cast<unsigned>(t.month)} / static_cast<unsigned>(t.day);
+    return day.time_since_epoch().count();
+}
+
+std::int64_t LocalSeconds(const LocalTime& t) {
+    return LocalDays(t) * 86400 + t.hour * 3600 + t.minute * 60 + t.second;
 }
 
 }  // namespace mv
