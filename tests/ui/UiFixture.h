@@ -1,14 +1,9 @@
 #pragma once
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/App.h"
-#include "app/Cp932.h"
-#include "app/TextFile.h"
 #include "platform/SystemInfo.h"
 #include "platform/fake/FakeWindowSystem.h"
 #include "platform/fake/RecordingPopup.h"
@@ -16,6 +11,8 @@
 #include "platform/fake/RecordingSound.h"
 #include "platform/fake/ScriptedQuestions.h"
 #include "platform/fake/VirtualClock.h"
+#include "support/DebugEntries.h"
+#include "support/TestFolder.h"
 
 namespace mv::test {
 
@@ -33,48 +30,17 @@ class SilentSystemInfo : public SystemInfo {
 // One run's records on fake ports, with a program folder of its own (removed afterwards).
 struct FakeRun {
     FakeRun() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mv-ui-XXXXXX").string();
-        folder = ::mkdtemp(pattern.data()) ? pattern : std::string();
         app.programFolder = folder;
         app.settings.SaveFolder = folder;
         app.AppTitle = "Mirvalto  for KARVU Client 2.0    Ver.2.20";
         app.ports = {&clock, &questions, &sound, &shell, &popup, &windows, &systemInfo};
     }
-    ~FakeRun() {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
+    // The debug log's entries without their date and time.
+    std::vector<std::string> debugLines() const { return debugEntries(folder); }
+    bool logged(const std::string& line) const { return debugLogged(folder, line); }
 
-    // The debug log's lines without their date and time.
-    std::vector<std::string> debugLines() const {
-        std::vector<std::string> lines;
-        auto bytes = readFileBytes(folder + "/debug.txt");
-        if (!bytes) {
-            return lines;
-        }
-        const std::string text = fromCp932(bytes.value());
-        std::size_t start = 0;
-        for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos;
-             start = end + 2) {
-            std::string line = text.substr(start, end - start);
-            // "yyyy/mm/dd hh:mm:ss " opens each entry.
-            if (line.size() > 20 && line[4] == '/' && line[13] == ':') {
-                line = line.substr(20);
-            }
-            lines.push_back(line);
-        }
-        return lines;
-    }
-    bool logged(const std::string& line) const {
-        for (const auto& l : debugLines()) {
-            if (l == line) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    std::string folder;
+    TestFolder dir;
+    std::string folder = dir.path();
     VirtualClock clock;
     ScriptedQuestions questions;
     RecordingSound sound;

@@ -12,7 +12,7 @@
 #include "platform/fake/VirtualClock.h"
 #include "ui/GraphWidget.h"
 #include "ui/QtApp.h"
-#include "unit/app/TestFolder.h"
+#include "support/TestFolder.h"
 
 namespace mv {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "TestApp.h"
-#include "TestFolder.h"
+#include "support/TestFolder.h"
 #include "app/DateTime.h"
 
 namespace mv {

@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "TestFolder.h"
+#include "support/TestFolder.h"
 
 namespace mv {
 namespace {

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "app/Cp932.h"
-#include "TestFolder.h"
+#include "support/TestFolder.h"
 
 namespace mv {
 namespace {

@@ -14,6 +14,7 @@
 #include "config/ConfigText.h"
 #include "platform/fake/ScriptedQuestions.h"
 #include "platform/fake/VirtualClock.h"
+#include "support/TestFolder.h"
 
 namespace mv {
 // Failure messages show a record as the file would hold it.
@@ -25,17 +26,6 @@ inline void PrintTo(const Settings& s, std::ostream* os) {
 namespace mv::test {
 
 inline const char* kTestTitle = "Mirvalto Test Title";
-
-inline std::string readBytes(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-inline void writeBytes(const std::filesystem::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary) << bytes;
-}
 
 // Lines of a UTF-8 text split at CR LF; a text ending in CR LF gives a last empty element.
 inline std::vector<std::string> splitCrLf(const std::string& text) {
@@ -58,20 +48,18 @@ inline std::string joinCrLf(const std::vector<std::string>& lines) {
 
 // A program folder of its own, with the ports a configuration call needs.
 struct ConfigScene {
-    std::filesystem::path dir;
+    TestFolder folder;
+    std::filesystem::path dir = folder.path();
     VirtualClock clock;
     ScriptedQuestions questions;
     App app;
 
     ConfigScene() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "mv-config-XXXXXX").string();
-        dir = mkdtemp(tmpl.data());
         app.programFolder = dir.string();
         app.ports.clock = &clock;
         app.ports.questions = &questions;
         app.AppTitle = kTestTitle;
     }
-    ~ConfigScene() { std::filesystem::remove_all(dir); }
 
     std::filesystem::path path(const std::string& name) const { return dir / name; }
     std::string bytes(const std::string& name) const { return readBytes(path(name)); }

@@ -8,7 +8,8 @@
 #include "app/TextFile.h"
 #include "graph/GraphView.h"
 #include "platform/fake/VirtualClock.h"
-#include "unit/app/TestFolder.h"
+#include "support/DebugEntries.h"
+#include "support/TestFolder.h"
 
 namespace mv {
 namespace {
@@ -51,16 +52,7 @@ class GraphViewTest : public testing::Test {
     }
 
     // Debug log entries without their timestamps.
-    std::vector<std::string> debugEntries() const {
-        std::vector<std::string> out;
-        auto lines = readLines(folder.file("debug.txt"));
-        if (lines) {
-            for (const std::string& line : lines.value()) {
-                out.push_back(line.substr(20));
-            }
-        }
-        return out;
-    }
+    std::vector<std::string> debugEntries() const { return test::debugEntries(folder.path()); }
 
     std::vector<GraphSegment> segments(Rgb color, LineStyle style) const {
         std::vector<GraphSegment> out;

@@ -24,7 +24,8 @@ TEST(Companion, SecondStartsStartUpDelayAndHalfASecondAfterTheFirst) {
     Scenario run;
     Settings& s = run.app.settings;
     s.StartUp = {true, true};
-    s.StartUpPath = {makeFile(run.folder / "first", true), makeFile(run.folder / "b.txt", false)};
+    s.StartUpPath = {makeFile(run.folder.file("first"), true),
+                     makeFile(run.folder.file("b.txt"), false)};
     const std::uint32_t t0 = run.clock.tickMs();
     run.start();
     const auto& calls = run.shell.calls();
@@ -43,7 +44,7 @@ TEST(Companion, SecondStartsStartUpDelayAndHalfASecondAfterTheFirst) {
 TEST(Companion, OnlyTheSecondStartsAtOnce) {
     Scenario run;
     run.app.settings.StartUp = {false, true};
-    run.app.settings.StartUpPath[1] = makeFile(run.folder / "second", true);
+    run.app.settings.StartUpPath[1] = makeFile(run.folder.file("second"), true);
     const std::uint32_t t0 = run.clock.tickMs();
     run.start();
     ASSERT_EQ(run.shell.calls().size(), 1u);
@@ -53,8 +54,8 @@ TEST(Companion, OnlyTheSecondStartsAtOnce) {
 TEST(Companion, ClosingDuringTheDelayStartsNothingMore) {
     Scenario run;
     run.app.settings.StartUp = {true, true};
-    run.app.settings.StartUpPath = {makeFile(run.folder / "a", true),
-                                    makeFile(run.folder / "b", true)};
+    run.app.settings.StartUpPath = {makeFile(run.folder.file("a"), true),
+                                    makeFile(run.folder.file("b"), true)};
     run.at(5, [&] { run.app.Closing = true; });
     run.start();
     EXPECT_EQ(run.shell.calls().size(), 1u);
@@ -66,13 +67,13 @@ TEST(Companion, ClosingDuringTheDelayStartsNothingMore) {
 TEST(Companion, MissingFileShowsTheBoxAndLoggingStarts) {
     Scenario run;
     run.app.settings.StartUp = {true, false};
-    run.app.settings.StartUpPath[0] = run.folder / "ReadMeK.txt";
+    run.app.settings.StartUpPath[0] = run.folder.file("ReadMeK.txt");
     run.start();
     ASSERT_EQ(run.questions.asked().size(), 1u);
     EXPECT_EQ(run.questions.asked()[0].text, "ReadMeK.txtファイルが見つかりません。");
     EXPECT_EQ(run.questions.asked()[0].title, "実行エラー");
     EXPECT_EQ(run.questions.asked()[0].buttons, MsgButtons::Ok);
-    EXPECT_TRUE(run.debugHas("Execution File Not Find  " + run.folder / "ReadMeK.txt"));
+    EXPECT_TRUE(run.debugHas("Execution File Not Find  " + run.folder.file("ReadMeK.txt")));
     EXPECT_TRUE(run.shell.calls().empty());
     EXPECT_TRUE(run.measurement.logging());
 }
@@ -80,7 +81,7 @@ TEST(Companion, MissingFileShowsTheBoxAndLoggingStarts) {
 TEST(Companion, AStartThatFailsIsNotReported) {
     Scenario run;
     run.shell.setAnswer(false);
-    const std::string program = makeFile(run.folder / "broken", true);
+    const std::string program = makeFile(run.folder.file("broken"), true);
     const std::uint64_t t0 = run.clock.now();
     ExecuteFile(run.app, program, 500);
     EXPECT_EQ(run.shell.calls().size(), 1u);
@@ -110,11 +111,11 @@ namespace {
 
 TEST(HelpDocuments, OpenFromTheProgramFolderOrSayWhichIsMissing) {
     test::Scenario run;
-    { std::ofstream(run.folder / "使用方法K.mht") << "help"; }
+    { std::ofstream(run.folder.file("使用方法K.mht")) << "help"; }
     ShowHelpDocument(run.app, HelpDocument::HowToUse);
     ASSERT_EQ(run.shell.calls().size(), 1u);
     EXPECT_FALSE(run.shell.calls()[0].program);
-    EXPECT_EQ(run.shell.calls()[0].target, run.folder / "使用方法K.mht");
+    EXPECT_EQ(run.shell.calls()[0].target, run.folder.file("使用方法K.mht"));
     EXPECT_TRUE(run.debugHas("Click : Show How To Use "));
 
     ShowHelpDocument(run.app, HelpDocument::ReadMe);
@@ -122,10 +123,10 @@ TEST(HelpDocuments, OpenFromTheProgramFolderOrSayWhichIsMissing) {
     ASSERT_EQ(run.questions.asked().size(), 1u);
     EXPECT_EQ(run.questions.asked()[0].text, "ReadMeK.txtファイルが見つかりません。");
     EXPECT_EQ(run.questions.asked()[0].title, "実行エラー");
-    const std::vector<std::string> lines = run.debugLines();
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[lines.size() - 2].substr(20), "Click : Show Read Me ");
-    EXPECT_EQ(lines.back().substr(20), "Execution File Not Find  " + run.folder / "ReadMeK.txt");
+    const std::vector<std::string> entries = run.debugEntries();
+    ASSERT_GE(entries.size(), 2u);
+    EXPECT_EQ(entries[entries.size() - 2], "Click : Show Read Me ");
+    EXPECT_EQ(entries.back(), "Execution File Not Find  " + run.folder.file("ReadMeK.txt"));
 
     ShowHelpDocument(run.app, HelpDocument::QuickReference);
     EXPECT_EQ(run.questions.asked().back().text,

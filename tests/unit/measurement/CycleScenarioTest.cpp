@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Scenario.h"
+#include "Spaced.h"
 #include "app/DateTime.h"
 #include "app/FormatValue.h"
 #include "measurement/LogLines.h"

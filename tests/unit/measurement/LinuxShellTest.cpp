@@ -8,7 +8,7 @@
 #include <fstream>
 #include <thread>
 
-#include "TestFolder.h"
+#include "support/TestFolder.h"
 #include "platform/linux/LinuxShell.h"
 
 namespace mv {
@@ -40,29 +40,29 @@ std::string contents(const std::string& path) {
 TEST(LinuxShell, StartsAProgramDirectlyWithNoArguments) {
     TestFolder folder;
     // A name a shell would split and expand: started as it stands, it runs itself only.
-    const std::string program = folder / "a b;touch $(echo hacked) &.sh";
+    const std::string program = folder.file("a b;touch $(echo hacked) &.sh");
     writeScript(program, "echo \"$#:$0\" > \"$(dirname \"$0\")/ran\"\n");
     LinuxShell shell;
     ASSERT_TRUE(shell.startProgram(program));
-    ASSERT_TRUE(appears(folder / "ran"));
-    EXPECT_EQ(contents(folder / "ran"), "0:" + program + "\n");
-    EXPECT_FALSE(std::filesystem::exists(folder / "hacked"));
+    ASSERT_TRUE(appears(folder.file("ran")));
+    EXPECT_EQ(contents(folder.file("ran")), "0:" + program + "\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.file("hacked")));
     EXPECT_FALSE(std::filesystem::exists("hacked"));
 }
 
 TEST(LinuxShell, ProgramThatCannotStart) {
     TestFolder folder;
     LinuxShell shell;
-    EXPECT_FALSE(shell.startProgram(folder / "missing"));
-    { std::ofstream(folder / "plain") << "not a program"; }
-    EXPECT_FALSE(shell.startProgram(folder / "plain"));
+    EXPECT_FALSE(shell.startProgram(folder.file("missing")));
+    { std::ofstream(folder.file("plain")) << "not a program"; }
+    EXPECT_FALSE(shell.startProgram(folder.file("plain")));
     EXPECT_FALSE(shell.startProgram(""));
 }
 
 TEST(LinuxShell, DocumentsGoToTheDesktopOpenerAsOneArgument) {
     TestFolder folder;
-    writeScript(folder / "xdg-open",
-                "printf '%s|' \"$#\" \"$@\" > \"" + folder / "opened" + "\"\n");
+    writeScript(folder.file("xdg-open"),
+                "printf '%s|' \"$#\" \"$@\" > \"" + folder.file("opened") + "\"\n");
     const char* oldPath = std::getenv("PATH");
     const std::string saved = oldPath ? oldPath : "";
     ::setenv("PATH", (folder.path() + ":" + saved).c_str(), 1);
@@ -70,8 +70,8 @@ TEST(LinuxShell, DocumentsGoToTheDesktopOpenerAsOneArgument) {
     const bool opened = shell.open("/docs/使用方法K.mht; rm -rf $HOME");
     ::setenv("PATH", saved.c_str(), 1);
     ASSERT_TRUE(opened);
-    ASSERT_TRUE(appears(folder / "opened"));
-    EXPECT_EQ(contents(folder / "opened"), "1|/docs/使用方法K.mht; rm -rf $HOME|");
+    ASSERT_TRUE(appears(folder.file("opened")));
+    EXPECT_EQ(contents(folder.file("opened")), "1|/docs/使用方法K.mht; rm -rf $HOME|");
 }
 
 TEST(LinuxShell, NoOpenerNoOpen) {

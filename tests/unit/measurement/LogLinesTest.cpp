@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TestFolder.h"
+#include "Spaced.h"
 #include "app/Cp932.h"
 #include "measurement/CaptionValue.h"
 #include "measurement/ElapsedText.h"

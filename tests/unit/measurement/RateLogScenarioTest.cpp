@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "Scenario.h"
+#include "Spaced.h"
 #include "app/Cp932.h"
 #include "measurement/RateLog.h"
 
@@ -122,17 +123,17 @@ TEST(RateLogScenario, SaveCsvSwitchedDuringARun) {
 
 TEST(RateLogScenario, MissingFoldersAreMadeAndAStoppedRunWritesNothing) {
     Scenario run;
-    run.app.settings.SaveFolder = run.folder / "save/deeper";
+    run.app.settings.SaveFolder = run.folder.file("save/deeper");
     run.showAt(300, {125, 5700, 0});
     run.start();
     run.runUntil(400);
-    EXPECT_EQ(fileLines(run.folder / "save/deeper/log/給与明細200905月.txt").size(), 2u);
+    EXPECT_EQ(fileLines(run.folder.file("save/deeper/log/給与明細200905月.txt")).size(), 2u);
 
     Settings other = run.app.settings;
-    other.SaveFolder = run.folder / "never";
+    other.SaveFolder = run.folder.file("never");
     EXPECT_TRUE(RateLog(other, "", "record", kRateLogRecord).ok());
     EXPECT_TRUE(RateLog(other, "", "", kRateLogHeader).ok());
-    EXPECT_FALSE(std::filesystem::exists(run.folder / "never"));
+    EXPECT_FALSE(std::filesystem::exists(run.folder.file("never")));
 }
 
 TEST(RateLogScenario, AnUnwritableFolderLosesThoseRecordsOnly) {
@@ -146,17 +147,17 @@ TEST(RateLogScenario, AnUnwritableFolderLosesThoseRecordsOnly) {
     const std::string file = folder + "/給与明細200905月.txt";
     const std::string kept = run.bytes(file);
     // A file where the folder was: no write can succeed (chmod would not stop root).
-    std::filesystem::rename(folder, run.folder / "moved");
+    std::filesystem::rename(folder, run.folder.file("moved"));
     { std::ofstream(folder) << "not a folder"; }
     run.runUntil(1100);
     EXPECT_EQ(run.logLines().size(), 5u) << "the measurements go on";
     int traps = 0;
-    for (const std::string& line : run.debugLines()) {
+    for (const std::string& line : run.debugEntries()) {
         traps += line.find("Error Trap : RateLog : CODE") != std::string::npos;
     }
     EXPECT_EQ(traps, 2);
     std::filesystem::remove(folder);
-    std::filesystem::rename(run.folder / "moved", folder);
+    std::filesystem::rename(run.folder.file("moved"), folder);
     run.runUntil(1500);
     const auto lines = fileLines(file);
     ASSERT_EQ(lines.size(), 3u);

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "TestFolder.h"
 #include "app/App.h"
 #include "app/LogBox.h"
 #include "app/TextFile.h"
@@ -18,6 +17,8 @@
 #include "platform/fake/RecordingSound.h"
 #include "platform/fake/ScriptedQuestions.h"
 #include "platform/fake/VirtualClock.h"
+#include "support/DebugEntries.h"
+#include "support/TestFolder.h"
 
 namespace mv::test {
 
@@ -124,23 +125,13 @@ class Scenario {
         }
         return lines;
     }
-    std::vector<std::string> debugLines() const {
-        auto lines = readLines(folder / "debug.txt");
-        return lines ? lines.value() : std::vector<std::string>{};
-    }
-    bool debugHas(const std::string& entry) const {
-        for (const std::string& line : debugLines()) {
-            if (line.size() >= 20 && line.substr(20) == entry) {
-                return true;
-            }
-        }
-        return false;
-    }
+    std::vector<std::string> debugEntries() const { return test::debugEntries(folder.path()); }
+    bool debugHas(const std::string& entry) const { return debugLogged(folder.path(), entry); }
     std::string bytes(const std::string& path) const {
         auto b = readFileBytes(path);
         return b ? b.value() : std::string();
     }
-    std::string logFolder() const { return folder / "log"; }
+    std::string logFolder() const { return folder.file("log"); }
     // The graph sample at position i (0 = newest).
     const clsGraphFormat& sample(int i) const { return *host.graph->Value(i).value(); }
     const ResultPanel& panel() const { return measurement.panel(); }

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -14,6 +12,7 @@
 #include "platform/fake/VirtualClock.h"
 #include "recognition/Binarizer.h"
 #include "recognition/RecognizeArea.h"
+#include "support/TestFolder.h"
 
 namespace mv {
 namespace {
@@ -25,18 +24,12 @@ constexpr int kMoney = 2;
 class RecognizeAreaTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        m_folder = std::filesystem::temp_directory_path() /
-                   ("mv-recognition-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(m_folder);
-        std::filesystem::create_directories(m_folder);
-        app.programFolder = m_folder.string();
+        app.programFolder = m_folder.path();
         app.ports.clock = &clock;
         app.recognition.lblCapture.setListener([this](int index, const std::string& caption) {
             shown.push_back({index, caption});
         });
     }
-    void TearDown() override { std::filesystem::remove_all(m_folder); }
 
     // The area as the game draws text in it, starting at column x, converted as ConvertArea
     // does.
@@ -55,7 +48,7 @@ class RecognizeAreaTest : public ::testing::Test {
     }
     const std::string& caption(int area) const { return app.recognition.lblCapture.caption(area); }
     std::vector<std::string> debugLines() const {
-        Result<std::vector<std::string>> lines = readLines((m_folder / "debug.txt").string());
+        Result<std::vector<std::string>> lines = readLines(m_folder.file("debug.txt"));
         return lines ? lines.value() : std::vector<std::string>{};
     }
 
@@ -64,7 +57,7 @@ class RecognizeAreaTest : public ::testing::Test {
     std::vector<std::pair<int, std::string>> shown;
 
   private:
-    std::filesystem::path m_folder;
+    test::TestFolder m_folder;
 };
 
 TEST_F(RecognizeAreaTest, EmptyAreaFindsNoDigit) {

@@ -13,7 +13,7 @@
 #include "platform/linux/AlsaSound.h"
 #include "platform/linux/LinuxInstanceGuard.h"
 #include "platform/linux/LinuxSystemInfo.h"
-#include "unit/app/TestFolder.h"
+#include "support/TestFolder.h"
 
 namespace mv {
 namespace {

@@ -18,7 +18,8 @@
 #include "platform/linux/LinuxLibraryLoader.h"
 #include "platform/linux/LinuxTempFolder.h"
 #include "tools/EnvironmentReport.h"
-#include "unit/app/TestFolder.h"
+#include "support/DebugEntries.h"
+#include "support/TestFolder.h"
 #include "unit/startup/StartupFakes.h"
 
 namespace mv {
@@ -111,14 +112,7 @@ struct ProgramRun {
         StartupServices services{guard, temp, libraries};
         return RunStartup(app, services);
     }
-    std::vector<std::string> logEntries() const {
-        auto lines = readLines(app.programFolder + "/debug.txt");
-        std::vector<std::string> out;
-        for (const std::string& line : lines.ok() ? lines.value() : std::vector<std::string>{}) {
-            out.push_back(line.size() > 20 && line[4] == '/' ? line.substr(20) : line);
-        }
-        return out;
-    }
+    std::vector<std::string> logEntries() const { return test::debugEntries(app.programFolder); }
 
     App app;
     VirtualClock clock;

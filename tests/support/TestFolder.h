@@ -9,17 +9,21 @@
 
 namespace mv::test {
 
-// A fresh folder for one test, removed with everything in it afterwards.
+// A fresh folder for one test, removed with everything in it afterwards. When no folder can be
+// made the path is empty, so that the test fails on its first file instead of crashing here.
 class TestFolder {
   public:
     TestFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mv-app-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "mv-test-XXXXXX").string();
         m_path = ::mkdtemp(pattern.data()) ? pattern : std::string();
     }
     ~TestFolder() {
         std::error_code ec;
         std::filesystem::remove_all(m_path, ec);
     }
+    TestFolder(const TestFolder&) = delete;
+    TestFolder& operator=(const TestFolder&) = delete;
+
     const std::string& path() const { return m_path; }
     std::string file(const std::string& name) const { return m_path + "/" + name; }
 
