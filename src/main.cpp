@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/App.h"
-#include "app/Startup.h"
+#include "startup/Startup.h"
 #include "capture/ReadCommand.h"
 #include "platform/PlatformLoader.h"
 #include "platform/linux/LinuxShell.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Startup.h"
+#include "startup/Startup.h"
 #include "platform/linux/AlsaSound.h"
 #include "platform/linux/LinuxInstanceGuard.h"
 #include "platform/linux/LinuxLibraryLoader.h"

@@ -4,7 +4,7 @@
 #include "app/DebugLog.h"
 #include "app/Popup.h"
 #include "app/Random.h"
-#include "app/Startup.h"
+#include "startup/Startup.h"
 #include "app/Wait.h"
 #include "graph/GraphTime.h"
 #include "platform/Clock.h"

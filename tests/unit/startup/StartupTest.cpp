@@ -1,4 +1,4 @@
-#include "app/Startup.h"
+#include "startup/Startup.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "app/App.h"
-#include "app/LogOperatingInformation.h"
+#include "startup/LogOperatingInformation.h"
 #include "app/TextFile.h"
 #include "config/ConfigFile.h"
 #include "platform/fake/ScriptedQuestions.h"

@@ -1,4 +1,4 @@
-#include "app/LogOperatingInformation.h"
+#include "startup/LogOperatingInformation.h"
 
 #include "app/App.h"
 #include "app/DebugLog.h"

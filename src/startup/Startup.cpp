@@ -1,8 +1,8 @@
-#include "app/Startup.h"
+#include "startup/Startup.h"
 
 #include "app/App.h"
 #include "app/DebugLog.h"
-#include "app/LogOperatingInformation.h"
+#include "startup/LogOperatingInformation.h"
 #include "app/Wait.h"
 #include "config/ConfigFile.h"
 #include "platform/InstanceGuard.h"
