@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -11,8 +10,8 @@
 #include "config/ConfigFile.h"
 #include "platform/fake/FakeWindowSystem.h"
 #include "platform/fake/GameScreen.h"
-#include "platform/fake/ScriptedQuestions.h"
-#include "platform/fake/VirtualClock.h"
+#include "support/ProgramConfig.h"
+#include "support/TestFolder.h"
 
 namespace mv {
 namespace {
@@ -22,13 +21,9 @@ namespace fs = std::filesystem;
 class ReadCommandTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        home = fs::path(::testing::TempDir()) / ("read-" + std::to_string(::getpid()));
-        fs::remove_all(home);
-        fs::create_directories(home);
         game = windows.addWindow(kDefaultTargetWindowName,
                                  GameScreen::render(Settings{}, {125, 5678, 1234567}));
     }
-    void TearDown() override { fs::remove_all(home); }
 
     int run(std::vector<std::string> args) {
         out.str("");
@@ -41,19 +36,7 @@ class ReadCommandTest : public ::testing::Test {
             out, err);
     }
 
-    // The program's own configuration writer, so the file is what a user would have.
-    void writeConfig(const Settings& settings) {
-        App app;
-        VirtualClock clock;
-        ScriptedQuestions questions;
-        app.ports.clock = &clock;
-        app.ports.questions = &questions;
-        app.programFolder = home.string();
-        app.settings = settings;
-        app.settings.SaveFolder = home.string();
-        ConfigFile(app, kConfigWrite);
-        ASSERT_TRUE(fs::exists(home / kConfigFileName));
-    }
+    void writeConfig(const Settings& settings) { test::writeConfig(home, settings); }
 
     std::vector<std::string> filesInHome() const {
         std::vector<std::string> names;
@@ -64,7 +47,8 @@ class ReadCommandTest : public ::testing::Test {
         return names;
     }
 
-    fs::path home;
+    test::TestFolder folder;
+    fs::path home = folder.path();
     FakeWindowSystem windows;
     WindowHandle game;
     bool available = true;

@@ -19,6 +19,7 @@
 #include "platform/linux/LinuxTempFolder.h"
 #include "tools/EnvironmentReport.h"
 #include "support/DebugEntries.h"
+#include "support/ProgramConfig.h"
 #include "support/TestFolder.h"
 #include "unit/startup/StartupFakes.h"
 
@@ -134,13 +135,9 @@ std::vector<std::string> folderListing(const std::string& folder) {
 
 TEST(RunStartup, WritesTheStartLinesInOrderAndTakesTheConfiguredTarget) {
     test::TestFolder folder;
-    {
-        // A configuration file that names another game client.
-        ProgramRun writer(folder.path());
-        writer.app.settings.TargetWindowName = "Other Client 3.1";
-        writer.app.settings.SaveFolder = folder.path();
-        ConfigFile(writer.app, kConfigWrite);
-    }
+    Settings other;  // a configuration file that names another game client
+    other.TargetWindowName = "Other Client 3.1";
+    test::writeConfig(folder.path(), other);
     ProgramRun run(folder.path());
     run.questions.queue(MsgAnswer::Yes);  // take the file's target
     ASSERT_TRUE(run.start());
