@@ -114,12 +114,15 @@ class SimWindow {
         }
     }
 
+    // A mapped window takes the focus before it comes up: without a window manager the focus
+    // may follow the pointer, and a window raised but not yet focused would look in front
+    // until its focus request lands, perhaps after another window's raise.
     void raise() {
-        XMapRaised(m_display, m_window);
         m_focusWhenMapped = true;
         if (m_mapped) {
             focus();
         }
+        XMapRaised(m_display, m_window);
     }
 
     void mapped(bool on) {
