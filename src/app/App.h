@@ -4,31 +4,12 @@
 
 #include "app/Random.h"
 #include "config/Settings.h"
+#include "platform/Ports.h"
 #include "recognition/RecognitionState.h"
 
 namespace mv {
 
 inline constexpr const char* kAppVersion = "Ver.2.20";
-
-class Clock;
-class Questions;
-class Sound;
-class Shell;
-class PopupView;
-class WindowSystem;
-class SystemInfo;
-
-// The operating-system services of this run, picked by the platform loader (or by a test).
-// Every pointer is set; a service that is absent here is a null backend, never nullptr.
-struct Ports {
-    Clock* clock = nullptr;
-    Questions* questions = nullptr;
-    Sound* sound = nullptr;
-    Shell* shell = nullptr;
-    PopupView* popup = nullptr;
-    WindowSystem* windows = nullptr;
-    SystemInfo* systemInfo = nullptr;  // the environment report and the memory status
-};
 
 // The run-wide records: one per process, passed by reference to the procedures that need them.
 struct App {

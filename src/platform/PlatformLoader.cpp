@@ -1,6 +1,6 @@
 #include "platform/PlatformLoader.h"
 
-#include "app/App.h"
+#include "platform/Ports.h"
 #include "platform/null/NullWindowSystem.h"
 #include "platform/x11/X11Bell.h"
 #include "platform/x11/X11ScreenMode.h"

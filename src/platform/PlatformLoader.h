@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "startup/Startup.h"
 #include "platform/linux/AlsaSound.h"
 #include "platform/linux/LinuxInstanceGuard.h"
 #include "platform/linux/LinuxLibraryLoader.h"
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/LinuxTempFolder.h"
+#include "platform/StartupServices.h"
 
 namespace mv {
 

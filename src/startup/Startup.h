@@ -4,19 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/StartupServices.h"
+
 namespace mv {
 
 struct App;
-class InstanceGuard;
 class LibraryLoader;
 class TempFolder;
-
-// The services the start-up needs besides App's ports; they are used before anything else.
-struct StartupServices {
-    InstanceGuard& instanceGuard;
-    TempFolder& tempFolder;
-    LibraryLoader& libraries;
-};
 
 // "Mirvalto  for " + the target window's name + "    " + AppVersion.
 std::string MakeAppTitle(const App& app);

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace mv {
+
+class Clock;
+class Questions;
+class Sound;
+class Shell;
+class PopupView;
+class WindowSystem;
+class SystemInfo;
+
+// The operating-system services of this run, picked by the platform loader (or by a test).
+// Every pointer is set; a service that is absent here is a null backend, never nullptr.
+struct Ports {
+    Clock* clock = nullptr;
+    Questions* questions = nullptr;
+    Sound* sound = nullptr;
+    Shell* shell = nullptr;
+    PopupView* popup = nullptr;
+    WindowSystem* windows = nullptr;
+    SystemInfo* systemInfo = nullptr;  // the environment report and the memory status
+};
+
+}  // namespace mv
