@@ -7,10 +7,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 mv=$1 config=$2 work=$3
 
-rm -rf "$work"
-mkdir -p "$work/home"
-home=$work/home
-"$config" "$home" AutoStart=0
+freshHome "$work" "$config" AutoStart=0
 "$mv" --home "$home" &
 mvpid=$!
 trap 'kill $mvpid 2>/dev/null || true' EXIT

@@ -16,6 +16,17 @@ waitFor() {
     return 1
 }
 
+# freshHome WORK CONFIG [NAME=VALUE ...]: WORK emptied, and home set to WORK/home, a program
+# folder whose configuration file CONFIG (the program's own writer) made with those settings.
+freshHome() {
+    local work=$1 config=$2
+    shift 2
+    rm -rf "$work"
+    mkdir -p "$work/home"
+    home=$work/home
+    "$config" "$home" "$@"
+}
+
 # The debug log as UTF-8 with LF line ends.
 debugLog() {
     iconv -f CP932 -t UTF-8 "$1/debug.txt" | tr -d '\r'

@@ -7,10 +7,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 mv=$1 sim=$2 config=$3 render=$4 work=$5
 
-rm -rf "$work"
-mkdir -p "$work/home"
-home=$work/home
-"$config" "$home" CaptureInterval=0 AutoStart=1 StartDelay=0 Graph=1
+freshHome "$work" "$config" CaptureInterval=0 AutoStart=1 StartDelay=0 Graph=1
 pids=()
 cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
 trap cleanup EXIT

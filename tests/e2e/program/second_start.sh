@@ -7,10 +7,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 mv=$1 config=$2 work=$3
 
-rm -rf "$work"
-mkdir -p "$work/home"
-home=$work/home
-"$config" "$home" AutoStart=0
+freshHome "$work" "$config" AutoStart=0
 # An earlier run's log, which the first start keeps as the backup.
 printf '2007/03/08 10:00:00 earlier run\r\n' >"$home/debug.txt"
 pids=()
