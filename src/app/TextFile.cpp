@@ -126,25 +126,28 @@ Result<std::string> readFileBytes(const std::string& path) {
     return bytes;
 }
 
+std::vector<std::string> splitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t lf = text.find('\n', start);
+        std::size_t end = lf == std::string_view::npos ? text.size() : lf;
+        std::size_t next = lf == std::string_view::npos ? text.size() : lf + 1;
+        if (lf != std::string_view::npos && end > start && text[end - 1] == '\r') {
+            --end;
+        }
+        lines.emplace_back(text.substr(start, end - start));
+        start = next;
+    }
+    return lines;
+}
+
 Result<std::vector<std::string>> readLines(const std::string& path) {
     Result<std::string> bytes = readFileBytes(path);
     if (!bytes.ok()) {
         return bytes.error();
     }
-    std::string text = fromCp932(bytes.value());
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t lf = text.find('\n', start);
-        std::size_t end = lf == std::string::npos ? text.size() : lf;
-        std::size_t next = lf == std::string::npos ? text.size() : lf + 1;
-        if (lf != std::string::npos && end > start && text[end - 1] == '\r') {
-            --end;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = next;
-    }
-    return lines;
+    return splitLines(fromCp932(bytes.value()));
 }
 
 Status copyFile(const std::string& from, const std::string& to) {

@@ -36,8 +36,10 @@ Status writeTextFileAtomic(const std::string& path, std::string_view utf8Text,
 
 // The file's bytes. A missing file or a folder at path is an error.
 Result<std::string> readFileBytes(const std::string& path);
-// The file decoded from code page 932 and split into lines at CR LF or LF. A line end at the
-// very end makes no extra empty line ("a\r\nb\r\n" and "a\r\nb" are both {"a", "b"}).
+// A text split into lines at CR LF or LF. A line end at the very end makes no extra empty line
+// ("a\r\nb\r\n" and "a\r\nb" are both {"a", "b"}).
+std::vector<std::string> splitLines(std::string_view text);
+// The file decoded from code page 932 and split by splitLines.
 Result<std::vector<std::string>> readLines(const std::string& path);
 
 // Copies from over to, replacing an existing file.

@@ -115,16 +115,7 @@ class Scenario {
     }
 
     // The log box's lines, without the CR LF that ends each.
-    std::vector<std::string> logLines() const {
-        std::vector<std::string> lines;
-        const std::string& text = log.text();
-        std::size_t start = 0;
-        for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos;
-             start = end + 2) {
-            lines.push_back(text.substr(start, end - start));
-        }
-        return lines;
-    }
+    std::vector<std::string> logLines() const { return splitLines(log.text()); }
     std::vector<std::string> debugEntries() const { return test::debugEntries(folder.path()); }
     bool debugHas(const std::string& entry) const { return debugLogged(folder.path(), entry); }
     std::string bytes(const std::string& path) const {

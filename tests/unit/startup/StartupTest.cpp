@@ -278,16 +278,6 @@ TEST(SystemFileCheck, EveryLibraryLoadsHere) {
     EXPECT_FALSE(loader.canLoad(""));
 }
 
-std::vector<std::string> splitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t end = text.find("\r\n", at);
-        lines.push_back(text.substr(at, end - at));
-        at = end + 2;
-    }
-    return lines;
-}
-
 // The debug log from "End of the Program " on, timestamps cut off.
 std::vector<std::string> closingLines(const ProgramRun& run) {
     const auto log = run.logEntries();
