@@ -4,17 +4,43 @@
 // integer and flag fields named below. The file is written the way the program writes it.
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <string>
 
 #include "app/App.h"
 #include "config/ConfigFile.h"
+#include "platform/Questions.h"
+#include "platform/fake/VirtualClock.h"
 
 namespace {
 
 bool parseBool(const std::string& v) {
     return v == "1" || v == "true" || v == "True";
+}
+
+// The writer speaks only when the write failed: say so on stderr and fail the command.
+class ReportingQuestions : public mv::Questions {
+  public:
+    mv::MsgAnswer ask(const std::string& text, const std::string& title, mv::MsgButtons,
+                      mv::MsgIcon) override {
+        std::fprintf(stderr, "mirvalto-config: %s: %s\n", title.c_str(), text.c_str());
+        m_asked = true;
+        return mv::MsgAnswer::Ok;
+    }
+    bool asked() const { return m_asked; }
+
+  private:
+    bool m_asked = false;
+};
+
+// The local time now, for the debug line a failed write leaves.
+mv::LocalTime localNow() {
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, 0};
 }
 
 }  // namespace
@@ -25,6 +51,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     mv::App app;
+    mv::VirtualClock clock(0, localNow());
+    ReportingQuestions questions;
+    app.ports.clock = &clock;
+    app.ports.questions = &questions;
     app.programFolder = argv[1];
     mv::Settings& s = app.settings;
     s.SaveFolder = app.programFolder;
@@ -54,5 +84,5 @@ int main(int argc, char** argv) {
         }
     }
     mv::ConfigFile(app, mv::kConfigWrite);
-    return 0;
+    return questions.asked() ? 1 : 0;
 }
