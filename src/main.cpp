@@ -25,7 +25,12 @@ constexpr const char* kUsage =
     "  --home DIR  the program's folder: configuration, debug log, help documents and the\n"
     "              default save folder (default: the folder of the executable)\n"
     "  --version   print the version and exit\n"
-    "  --help      print this text and exit\n";
+    "  --help      print this text and exit\n"
+    "\n"
+    "       mirvalto --read [--home DIR] [--dump]\n"
+    "  reads the game window once with the folder's configuration and prints level, exp and\n"
+    "  money (--dump: also each area's pattern text); exit 0 all read, 1 a reading failed,\n"
+    "  2 no game window\n";
 
 std::string executableFolder() {
     std::error_code error;
