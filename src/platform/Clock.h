@@ -19,7 +19,7 @@ struct LocalTime {
 
 // A repeating timer owned by whoever created it; it fires through the clock's event loop.
 class Timer {
-public:
+  public:
     virtual ~Timer() = default;
     virtual void setInterval(int ms) = 0;
     virtual int interval() const = 0;
@@ -29,7 +29,7 @@ public:
 
 // Time is a port: the Qt event loop in the program, a virtual clock in tests.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // The system millisecond counter; it wraps from 4294967295 to 0.
     virtual std::uint32_t tickMs() = 0;

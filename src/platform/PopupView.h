@@ -6,10 +6,9 @@ namespace mv {
 
 // The message popup window as the program's logic sees it.
 class PopupView {
-public:
+  public:
     virtual ~PopupView() = default;
-    virtual void showMessage(const std::string& text, const std::string& caption,
-                             int fontSize) = 0;
+    virtual void showMessage(const std::string& text, const std::string& caption, int fontSize) = 0;
     virtual void hideMessage() = 0;
 };
 

@@ -10,7 +10,7 @@ enum class MsgAnswer { Ok, Cancel, Yes, No };
 
 // Modal message boxes: the only way the program asks the user something.
 class Questions {
-public:
+  public:
     virtual ~Questions() = default;
     virtual MsgAnswer ask(const std::string& text, const std::string& title, MsgButtons buttons,
                           MsgIcon icon = MsgIcon::None) = 0;

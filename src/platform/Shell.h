@@ -6,7 +6,7 @@ namespace mv {
 
 // Starting programs and opening documents or web addresses.
 class Shell {
-public:
+  public:
     virtual ~Shell() = default;
     // Starts the program at path directly: no shell, no arguments. False when it cannot start.
     virtual bool startProgram(const std::string& path) = 0;

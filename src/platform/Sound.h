@@ -3,7 +3,7 @@
 namespace mv {
 
 class Sound {
-public:
+  public:
     virtual ~Sound() = default;
     // The desktop's default alert sound.
     virtual void systemBeep() = 0;

@@ -26,7 +26,7 @@ struct WindowRect {
 // The desktop's windows as the capture code needs them. Never kept between captures: a handle
 // is looked up again for every capture.
 class WindowSystem {
-public:
+  public:
     virtual ~WindowSystem() = default;
     // The top-level window whose title is exactly this (UTF-8), or the empty handle.
     virtual WindowHandle findWindow(const std::string& exactTitle) = 0;
