@@ -15,11 +15,9 @@
 
 #include "app/App.h"
 #include "capture/ConvertArea.h"
-#include "config/ConfigFile.h"
 #include "platform/fake/GameScreen.h"
-#include "platform/fake/ScriptedQuestions.h"
-#include "platform/fake/VirtualClock.h"
 #include "platform/x11/X11WindowSystem.h"
+#include "support/ProgramConfig.h"
 #include "recognition/RecognizeArea.h"
 
 extern char** environ;
@@ -172,19 +170,6 @@ class ReadE2ETest : public ::testing::Test {
 
     void send(const std::string& command) { std::ofstream(control) << command << "\n"; }
 
-    void writeConfig(const Settings& settings) {
-        App app;
-        VirtualClock clock;
-        ScriptedQuestions questions;
-        app.ports.clock = &clock;
-        app.ports.questions = &questions;
-        app.programFolder = home.string();
-        app.settings = settings;
-        app.settings.SaveFolder = home.string();
-        ConfigFile(app, kConfigWrite);
-        ASSERT_TRUE(fs::exists(home / kConfigFileName));
-    }
-
     WindowHandle game() { return windows->findWindow(kDefaultTargetWindowName); }
 
     fs::path home;
@@ -231,7 +216,7 @@ TEST_F(ReadE2ETest, AreaPartlyOutsideTheWindowFailsThatReadingOnly) {
     for (const Case& c : cases) {
         Settings s;
         s.CaptureArea[c.area] = c.rect;
-        writeConfig(s);
+        test::writeConfig(home.string(), s);
         Outcome outcome = read();
         EXPECT_EQ(outcome.code, 1) << c.area;
         EXPECT_EQ(outcome.out, c.expected);
