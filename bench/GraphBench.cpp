@@ -19,7 +19,7 @@ void BM_AddAndRedrawWidestGraph(benchmark::State& state) {
     app.settings.MoneyScan = true;
     app.settings.GraphTimeScale = 250;
     app.settings.GraphAveNum = 20;
-    clsGraphBuffer buffer([] { return 46000.5; });
+    GraphBuffer buffer([] { return 46000.5; });
     GraphView view(
         app, [&] { return &buffer; }, [] { return true; });
     view.setFrameSize(800, 600);

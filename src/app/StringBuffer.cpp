@@ -6,20 +6,20 @@
 
 namespace mv {
 
-clsStringBuffer::clsStringBuffer() : m_buffer(kInitialSize, U' ') {}
+StringBuffer::StringBuffer() : m_buffer(kInitialSize, U' ') {}
 
-std::string clsStringBuffer::Text() const {
+std::string StringBuffer::Text() const {
     return toUtf8(std::u32string_view(m_buffer).substr(0, static_cast<std::size_t>(m_length)));
 }
 
-void clsStringBuffer::Text(std::string_view s) {
+void StringBuffer::Text(std::string_view s) {
     std::u32string text = toUtf32(s);
     growFor(text.size());
     m_length = 0;
     put(text);
 }
 
-void clsStringBuffer::BufferSize(int n) {
+void StringBuffer::BufferSize(int n) {
     auto size = static_cast<std::size_t>(std::max(n, 0));
     if (n <= 0 || size == m_buffer.size()) {
         return;
@@ -29,7 +29,7 @@ void clsStringBuffer::BufferSize(int n) {
     m_length = std::min(m_length, n - 1);
 }
 
-void clsStringBuffer::Append(std::string_view s) {
+void StringBuffer::Append(std::string_view s) {
     if (s.empty()) {
         return;
     }
@@ -38,7 +38,7 @@ void clsStringBuffer::Append(std::string_view s) {
     put(piece);
 }
 
-void clsStringBuffer::Append2(std::string_view a, std::string_view b) {
+void StringBuffer::Append2(std::string_view a, std::string_view b) {
     if (a.empty() && b.empty()) {
         return;
     }
@@ -49,17 +49,17 @@ void clsStringBuffer::Append2(std::string_view a, std::string_view b) {
     put(second);
 }
 
-void clsStringBuffer::AppendLF(std::string_view s) {
+void StringBuffer::AppendLF(std::string_view s) {
     Append2(s, "\r\n");
 }
 
-void clsStringBuffer::Append2LF(std::string_view a, std::string_view b) {
+void StringBuffer::Append2LF(std::string_view a, std::string_view b) {
     std::string second(b);
     second += "\r\n";
     Append2(a, second);
 }
 
-void clsStringBuffer::growFor(std::size_t needed) {
+void StringBuffer::growFor(std::size_t needed) {
     std::size_t size = m_buffer.size();
     while (needed >= size) {
         size += kGrowStep;
@@ -69,7 +69,7 @@ void clsStringBuffer::growFor(std::size_t needed) {
     }
 }
 
-void clsStringBuffer::put(const std::u32string& s) {
+void StringBuffer::put(const std::u32string& s) {
     std::copy(s.begin(), s.end(), m_buffer.begin() + m_length);
     m_length += static_cast<int>(s.size());
 }

@@ -8,12 +8,12 @@ namespace mv {
 // A string builder over a preallocated buffer of characters (Unicode code points). It grows
 // only in steps of 256 characters, so an append copies just the appended piece, and there is
 // always at least one spare character (length < BufferSize).
-class clsStringBuffer {
+class StringBuffer {
   public:
     static constexpr int kInitialSize = 1024;
     static constexpr int kGrowStep = 256;
 
-    clsStringBuffer();
+    StringBuffer();
 
     // The text as UTF-8.
     std::string Text() const;

@@ -22,7 +22,7 @@ std::string formatField(const SettingsField& f, const FieldValue& v) {
 
 std::string configText(const Settings& s, std::string_view appTitle) {
     static const std::string kCrLf = "\r\n";
-    clsStringBuffer out;
+    StringBuffer out;
     out.AppendLF(appTitle);
     const auto& fields = settingsFields();
     for (std::size_t i = 0; i < fields.size(); ++i) {

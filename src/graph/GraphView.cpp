@@ -121,7 +121,7 @@ struct Plot {
 
 // One curve: which field it follows and how samples without a value are drawn.
 struct CurveStyle {
-    Fixed (clsGraphFormat::*field)() const;
+    Fixed (GraphFormat::*field)() const;
     LineStyle style;
     bool skipMarker;         // samples without a value leave no vertex
     bool hideLeadingMarker;  // a first sample without a value draws no line to the next
@@ -138,8 +138,8 @@ struct AxisCurves {
 
 // Appends one curve from the newest shown sample to the oldest; a sample position outside
 // the buffer ends the curve and is noted.
-void plotCurve(const clsGraphBuffer& buffer, const Plot& p, double k, Rgb color,
-               const CurveStyle& c, std::vector<GraphSegment>& out, ErrorTrap& trap) {
+void plotCurve(const GraphBuffer& buffer, const Plot& p, double k, Rgb color, const CurveStyle& c,
+               std::vector<GraphSegment>& out, ErrorTrap& trap) {
     auto first = buffer.Value(p.positionX);
     if (!first) {
         trap.note(first.error());
@@ -181,7 +181,7 @@ int wholeScale(Fixed full) {
 
 }  // namespace
 
-GraphView::GraphView(App& app, std::function<clsGraphBuffer*()> buffer,
+GraphView::GraphView(App& app, std::function<GraphBuffer*()> buffer,
                      std::function<bool()> menusSettled)
     : m_app(app),
       m_buffer(std::move(buffer)),
@@ -291,7 +291,7 @@ void GraphView::GraphDataDisplay(int PositionX, float ScaleY) {
     const int n = s.GraphTimeScale;
     GraphFrame& f = m_frame;
 
-    const clsGraphBuffer* buffer = m_buffer();
+    const GraphBuffer* buffer = m_buffer();
 
     ErrorTrap trap;
     int fullE = 0;
@@ -333,13 +333,13 @@ void GraphView::GraphDataDisplay(int PositionX, float ScaleY) {
         {fullE,
          true,
          kExperienceColor,
-         {&clsGraphFormat::RateE, LineStyle::Solid, true, false},
-         {&clsGraphFormat::RateAveE, LineStyle::Dotted, false, false}},
+         {&GraphFormat::RateE, LineStyle::Solid, true, false},
+         {&GraphFormat::RateAveE, LineStyle::Dotted, false, false}},
         {fullM,
          s.MoneyScan,
          kMoneyColor,
-         {&clsGraphFormat::RateM, LineStyle::Solid, true, true},
-         {&clsGraphFormat::RateAveM, LineStyle::Dotted, false, false}},
+         {&GraphFormat::RateM, LineStyle::Solid, true, true},
+         {&GraphFormat::RateAveM, LineStyle::Dotted, false, false}},
     };
     trap2.guard([&] {
         for (const AxisCurves& axis : axes) {
@@ -381,7 +381,7 @@ void GraphView::lblGraph_Tl_Click(int Index) {
     const int n = m_app.settings.GraphTimeScale;
     if (Index == 1) {
         DebugLog(m_app, "Click : Graph Old View ");
-        if (const clsGraphBuffer* buffer = m_buffer()) {
+        if (const GraphBuffer* buffer = m_buffer()) {
             GraphPositionX += n / 4;
             if (n + GraphPositionX >= buffer->BufferSize()) {
                 GraphPositionX = buffer->BufferSize() - n - 1;

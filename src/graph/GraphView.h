@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "graph/clsGraphBuffer.h"
+#include "graph/GraphBuffer.h"
 
 namespace mv {
 
@@ -96,8 +96,7 @@ class GraphView {
     // buffer: the main window's sample buffer, nullptr while the graph is off.
     // menusSettled: true when exactly one of the main window's Run and Stop entries is
     // enabled (the window is idle or logging); nothing is drawn before that.
-    GraphView(App& app, std::function<clsGraphBuffer*()> buffer,
-              std::function<bool()> menusSettled);
+    GraphView(App& app, std::function<GraphBuffer*()> buffer, std::function<bool()> menusSettled);
 
     // Buffer position shown at the right edge (0 = newest sample).
     int GraphPositionX = 0;
@@ -140,7 +139,7 @@ class GraphView {
     void changed();
 
     App& m_app;
-    std::function<clsGraphBuffer*()> m_buffer;
+    std::function<GraphBuffer*()> m_buffer;
     std::function<bool()> m_menusSettled;
     std::function<TwipsSize(const std::string&)> m_measure;
     std::function<void()> m_onChanged;

@@ -13,7 +13,7 @@
 #include "app/Wait.h"
 #include "capture/Capture.h"
 #include "capture/ConvertArea.h"
-#include "graph/clsGraphBuffer.h"
+#include "graph/GraphBuffer.h"
 #include "measurement/CaptionValue.h"
 #include "measurement/ElapsedText.h"
 #include "app/DateTime.h"
@@ -172,7 +172,7 @@ void Measurement::captureImage() {
             if (m_cycle.BackgroundCount > kBackgroundSampleCount) {
                 m_cycle.BackgroundCount = 0;
                 zeroGraphSample();
-                m_host.graphDataDisplay(MeasurementHost::GraphView::Keep);
+                m_host.graphDataDisplay(MeasurementHost::GraphRefresh::Keep);
             }
         }
         return;
@@ -325,7 +325,7 @@ void Measurement::MeasureProcedure() {
     if (s.Graph) {
         const bool noMoney = m.MoneyTime.Elapsed == 0 && s.MoneyScan;
         addGraphData(m.ExpRate, noMoney ? kNotRead : m.MoneyRate);
-        m_host.graphDataDisplay(MeasurementHost::GraphView::NewestAtScaleOne);
+        m_host.graphDataDisplay(MeasurementHost::GraphRefresh::NewestAtScaleOne);
     }
 
     debugMark(10);
@@ -366,7 +366,7 @@ void Measurement::characterChange() {
         for (int i = 0; i < m_app.settings.GraphAveNum - 1; ++i) {
             zeroGraphSample();
         }
-        m_host.graphDataDisplay(MeasurementHost::GraphView::NewestAtScaleOne);
+        m_host.graphDataDisplay(MeasurementHost::GraphRefresh::NewestAtScaleOne);
     }
 }
 
@@ -547,7 +547,7 @@ void Measurement::addGraphData(Fixed rateE, Fixed rateM) {
     if (!m_app.settings.Graph) {
         return;
     }
-    if (clsGraphBuffer* buffer = m_host.graphBuffer()) {
+    if (GraphBuffer* buffer = m_host.graphBuffer()) {
         buffer->AddGraphData(rateE, rateM, m_app.settings.GraphAveNum,
                              m_app.settings.GraphTimeScale);
     }
@@ -556,7 +556,7 @@ void Measurement::addGraphData(Fixed rateE, Fixed rateM) {
 void Measurement::idleGraphSample() {
     if (m_app.settings.Graph) {
         zeroGraphSample();
-        m_host.graphDataDisplay(MeasurementHost::GraphView::Newest);
+        m_host.graphDataDisplay(MeasurementHost::GraphRefresh::Newest);
     }
 }
 

@@ -6,7 +6,7 @@
 
 namespace mv {
 
-class clsGraphBuffer;
+class GraphBuffer;
 
 // What the measurement needs of the main window beyond the log box: its menus, the frame that
 // shows the result panel, the preview boxes, the graph and the level-up/death watch's record.
@@ -23,13 +23,13 @@ class MeasurementHost {
     virtual void showPreview(int area, const Picture& picture) = 0;
 
     // The main window's graph buffer; nullptr while the graph is off.
-    virtual clsGraphBuffer* graphBuffer() = 0;
-    enum class GraphView {
+    virtual GraphBuffer* graphBuffer() = 0;
+    enum class GraphRefresh {
         Keep,              // GraphDataDisplay(GraphPositionX, GraphScaleY)
         Newest,            // GraphPositionX := 0, then the current scale
         NewestAtScaleOne,  // GraphPositionX := 0, GraphScaleY := 1.0
     };
-    virtual void graphDataDisplay(GraphView view) = 0;
+    virtual void graphDataDisplay(GraphRefresh refresh) = 0;
 
     // The watch's record: its base taken at a first measurement (DoHLExp.Previous :=
     // DoHLExp.Current), and dropped at a character change (Previous and LastGain := 0).

@@ -13,7 +13,7 @@ void LogOperatingInformation(App& app) {
     try {
         SystemInfo& info = *app.ports.systemInfo;
         const std::optional<MemoryStatus> memory = info.memoryStatus();
-        clsStringBuffer text;
+        StringBuffer text;
         text.AppendLF("OperatingInformation");
         text.Append(EnvironmentReport(info, ReportLanguage::English));
         text.Append("　　Available Physical Memory");

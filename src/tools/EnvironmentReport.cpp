@@ -77,8 +77,8 @@ std::string cacheLabel(const CacheInfo& cache) {
     return label.empty() || upper == "NONE" ? trim(cache.DeviceId) : label;
 }
 
-void operatingSystemLines(clsStringBuffer& text, clsStringBuffer& memory,
-                          const OperatingSystemInfo& os, ReportLanguage language) {
+void operatingSystemLines(StringBuffer& text, StringBuffer& memory, const OperatingSystemInfo& os,
+                          ReportLanguage language) {
     const std::string servicePack = os.ServicePackMajorVersion + "." + os.ServicePackMinorVersion;
     const std::string physical =
         FormatCount(os.FreePhysicalMemory, "/ ") + FormatCount(os.TotalVisibleMemorySize, "Byte");
@@ -107,7 +107,7 @@ void operatingSystemLines(clsStringBuffer& text, clsStringBuffer& memory,
     }
 }
 
-void processorLines(clsStringBuffer& text, const ProcessorInfo& cpu, ReportLanguage language) {
+void processorLines(StringBuffer& text, const ProcessorInfo& cpu, ReportLanguage language) {
     if (language == ReportLanguage::English) {
         text.Append2("　　Processor : ", trim(cpu.Name));
         text.Append2("　　　Revision : ", cpu.Revision);
@@ -119,15 +119,14 @@ void processorLines(clsStringBuffer& text, const ProcessorInfo& cpu, ReportLangu
     }
 }
 
-void cacheLine(clsStringBuffer& text, const CacheInfo& cache, ReportLanguage language) {
+void cacheLine(StringBuffer& text, const CacheInfo& cache, ReportLanguage language) {
     text.Append2(
         language == ReportLanguage::English ? "　　CacheMemory : " : "　　キャッシュメモリ : ",
         cacheLabel(cache));
     text.Append2LF(" = ", FormatCount(cache.MaxCacheSize, "kByte"));
 }
 
-void graphicsLines(clsStringBuffer& text, const VideoControllerInfo& video,
-                   ReportLanguage language) {
+void graphicsLines(StringBuffer& text, const VideoControllerInfo& video, ReportLanguage language) {
     const std::string memory = FormatCount(video.AdapterRAM, "Byte");
     if (language == ReportLanguage::English) {
         text.Append2("　　GraphicAdapter : ", trim(video.Name));
@@ -142,8 +141,7 @@ void graphicsLines(clsStringBuffer& text, const VideoControllerInfo& video,
     }
 }
 
-void makerLines(clsStringBuffer& text, const ComputerSystemInfo& computer,
-                ReportLanguage language) {
+void makerLines(StringBuffer& text, const ComputerSystemInfo& computer, ReportLanguage language) {
     if (language == ReportLanguage::English) {
         text.Append2("　　Manufacturer : ", computer.Manufacturer);
         text.Append2LF("　　　Model : ", trim(computer.Model));
@@ -163,8 +161,8 @@ std::string FormatCount(std::string_view value, std::string_view unit) {
 }
 
 std::string EnvironmentReport(SystemInfo& info, ReportLanguage language) {
-    clsStringBuffer text;
-    clsStringBuffer memory;
+    StringBuffer text;
+    StringBuffer memory;
     text.AppendLF(language == ReportLanguage::English ? "Operating Environment Information"
                                                       : "実行環境情報");
     operatingSystemLines(text, memory, info.operatingSystem(), language);

@@ -18,7 +18,7 @@
 #include "ui/FormPopup.h"
 #include "ui/FormVersion.h"
 #include "ui/GraphWidget.h"
-#include "ui/MainLayout.h"
+#include "forms/MainLayout.h"
 #include "ui/QtText.h"
 #include "ui/UiFont.h"
 

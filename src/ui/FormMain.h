@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "ui/MainController.h"
+#include "forms/MainController.h"
 
 class QAction;
 class QFrame;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/PopupView.h"
-#include "ui/PopupModel.h"
+#include "forms/PopupModel.h"
 
 class QLabel;
 

@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "ui/SupportSite.h"
+#include "forms/SupportSite.h"
 #include "ui/UiFont.h"
 
 namespace mv {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/VersionLink.h"
+#include "forms/VersionLink.h"
 
 class QLabel;
 

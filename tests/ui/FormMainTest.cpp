@@ -10,11 +10,11 @@
 #include <QTest>
 
 #include "QtApp.h"
-#include "UiFixture.h"
+#include "support/UiFixture.h"
 #include "app/Popup.h"
 #include "ui/FormMain.h"
 #include "ui/FormPopup.h"
-#include "ui/MainLayout.h"
+#include "forms/MainLayout.h"
 
 namespace mv {
 namespace {

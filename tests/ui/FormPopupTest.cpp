@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "QtApp.h"
-#include "UiFixture.h"
+#include "support/UiFixture.h"
 #include "app/Popup.h"
 #include "ui/FormPopup.h"
 #include "ui/FormVersion.h"

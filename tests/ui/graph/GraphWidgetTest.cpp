@@ -56,7 +56,7 @@ class GraphWidgetTest : public testing::Test {
     test::TestFolder folder;
     VirtualClock clock;
     App app;
-    clsGraphBuffer buffer{[] { return 46000.5; }};
+    GraphBuffer buffer{[] { return 46000.5; }};
     GraphView view{app, [this] { return &buffer; }, [] { return true; }};
     GraphWidget widget{nullptr, view};
 };

@@ -16,7 +16,7 @@ std::string repeat(const std::string& s, int n) {
 }
 
 TEST(StringBuffer, StartsEmptyWith1024AndIgnoresEmptyAppends) {
-    clsStringBuffer b;
+    StringBuffer b;
     EXPECT_EQ(b.BufferSize(), 1024);
     EXPECT_EQ(b.Length(), 0);
     EXPECT_EQ(b.Text(), "");
@@ -34,13 +34,13 @@ TEST(StringBuffer, GrowsIn256CharacterStepsUntilLengthIsBelowCapacity) {
         int capacity;
     } cases[] = {{1023, 1024}, {1024, 1280}, {1279, 1280}, {1280, 1536}, {2000, 2048}};
     for (const Case& c : cases) {
-        clsStringBuffer appended;
+        StringBuffer appended;
         appended.Append(std::string(c.chars, 'a'));
         EXPECT_EQ(appended.BufferSize(), c.capacity) << c.chars;
         EXPECT_EQ(appended.Length(), c.chars);
 
         // Characters, not bytes: each of these takes three bytes of UTF-8.
-        clsStringBuffer wide;
+        StringBuffer wide;
         wide.Text(repeat("あ", c.chars));
         EXPECT_EQ(wide.BufferSize(), c.capacity) << c.chars;
         EXPECT_EQ(wide.Text(), repeat("あ", c.chars));
@@ -48,7 +48,7 @@ TEST(StringBuffer, GrowsIn256CharacterStepsUntilLengthIsBelowCapacity) {
 }
 
 TEST(StringBuffer, AppendsKeepTheirOrderAcrossGrowth) {
-    clsStringBuffer b;
+    StringBuffer b;
     b.Append(std::string(1000, '.'));
     b.Append2("ab", std::string(30, 'c'));
     b.AppendLF("行");
@@ -64,7 +64,7 @@ TEST(StringBuffer, AppendsKeepTheirOrderAcrossGrowth) {
 }
 
 TEST(StringBuffer, BufferSizeWrite) {
-    clsStringBuffer b;
+    StringBuffer b;
     b.Text("hello");
     b.BufferSize(0);
     EXPECT_EQ(b.BufferSize(), 1024);

@@ -69,8 +69,7 @@ class GraphViewTest : public testing::Test {
     App app;
     bool menusSettled = true;
     int changes = 0;
-    std::unique_ptr<clsGraphBuffer> buffer =
-        std::make_unique<clsGraphBuffer>([] { return 46000.5; });
+    std::unique_ptr<GraphBuffer> buffer = std::make_unique<GraphBuffer>([] { return 46000.5; });
     GraphView view{app, [this] { return buffer.get(); }, [this] { return menusSettled; }};
 };
 
@@ -252,7 +251,7 @@ TEST_F(GraphViewTest, LabelsFollowTheFullScales) {
     };
     layOut();
     for (const Case& c : cases) {
-        buffer = std::make_unique<clsGraphBuffer>([] { return 46000.5; });
+        buffer = std::make_unique<GraphBuffer>([] { return 46000.5; });
         add(c.rateE, c.rateM);
         view.GraphDataDisplay(0, c.scaleY);
         EXPECT_EQ(captions(view.frame().lblGraph_El), c.exp) << c.rateE << " x " << c.scaleY;

@@ -361,7 +361,7 @@ TEST(CycleScenario, GameBehindAnotherWindow) {
     EXPECT_EQ(run.sample(0).RateE(), Fixed());
     EXPECT_EQ(run.sample(0).RateM(), Fixed());
     EXPECT_TRUE(run.sample(1).isEmpty());
-    EXPECT_EQ(run.host.graphViews.back(), MeasurementHost::GraphView::Keep);
+    EXPECT_EQ(run.host.graphRefreshes.back(), MeasurementHost::GraphRefresh::Keep);
 }
 
 TEST(CycleScenario, StopAndRestartKeepTheMoneyBase) {

@@ -8,7 +8,7 @@
 #include "app/LogBox.h"
 #include "app/TextFile.h"
 #include "graph/GraphTime.h"
-#include "graph/clsGraphBuffer.h"
+#include "graph/GraphBuffer.h"
 #include "measurement/Measurement.h"
 #include "platform/fake/FakeWindowSystem.h"
 #include "platform/fake/GameScreen.h"
@@ -32,8 +32,7 @@ class TestHost : public MeasurementHost {
     };
 
     explicit TestHost(Clock& clock)
-        : graph(
-              std::make_unique<clsGraphBuffer>([&clock] { return dayCount(clock.localTime()); })) {}
+        : graph(std::make_unique<GraphBuffer>([&clock] { return dayCount(clock.localTime()); })) {}
 
     void setLoggingMenus(bool runEnabled, bool stopEnabled,
                          const std::string& runCaption) override {
@@ -44,13 +43,13 @@ class TestHost : public MeasurementHost {
         previews.push_back(area);
         previewWidths.push_back(picture.width());
     }
-    clsGraphBuffer* graphBuffer() override { return graph.get(); }
-    void graphDataDisplay(GraphView view) override {
+    GraphBuffer* graphBuffer() override { return graph.get(); }
+    void graphDataDisplay(GraphRefresh refresh) override {
         if (throwOnGraphDisplay) {
             throwOnGraphDisplay = false;
             throw std::runtime_error("graph view gone");
         }
-        graphViews.push_back(view);
+        graphRefreshes.push_back(refresh);
     }
     void watchTakeBase() override { ++watchBases; }
     void watchDropBase() override { ++watchDrops; }
@@ -60,8 +59,8 @@ class TestHost : public MeasurementHost {
     int repaints = 0;
     std::vector<int> previews;
     std::vector<int> previewWidths;
-    std::unique_ptr<clsGraphBuffer> graph;
-    std::vector<GraphView> graphViews;
+    std::unique_ptr<GraphBuffer> graph;
+    std::vector<GraphRefresh> graphRefreshes;
     bool throwOnGraphDisplay = false;
     int watchBases = 0;
     int watchDrops = 0;
@@ -124,7 +123,7 @@ class Scenario {
     }
     std::string logFolder() const { return folder.file("log"); }
     // The graph sample at position i (0 = newest).
-    const clsGraphFormat& sample(int i) const { return *host.graph->Value(i).value(); }
+    const GraphFormat& sample(int i) const { return *host.graph->Value(i).value(); }
     const ResultPanel& panel() const { return measurement.panel(); }
     const MeasurementState& state() const { return measurement.state(); }
 

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "app/Error.h"
-#include "graph/clsGraphFormat.h"
+#include "graph/GraphFormat.h"
 
 namespace mv {
 
 // The rate graph's history: a fixed-length, newest-first sequence of samples with moving
 // averages, and the maxima of the newest samples that scale the graph's axes.
-class clsGraphBuffer {
+class GraphBuffer {
   public:
     static constexpr int kInitialSize = 512;
     static constexpr int kMaxSize = 65535;
@@ -22,11 +22,11 @@ class clsGraphBuffer {
     // The current local date-time as a day count, for samples added without a time.
     using NowSource = std::function<double()>;
 
-    explicit clsGraphBuffer(NowSource now);
+    explicit GraphBuffer(NowSource now);
 
     // The stored sample at 0-based position Index (0 = newest), or error 9 outside the
     // buffer. The pointer is valid until the buffer is next changed.
-    Result<const clsGraphFormat*> Value(int Index) const;
+    Result<const GraphFormat*> Value(int Index) const;
 
     int BufferSize() const { return static_cast<int>(m_samples.size()); }
     // 0 or less fails with error 9 and changes nothing; above kMaxSize is taken as kMaxSize.
@@ -45,13 +45,13 @@ class clsGraphBuffer {
     void AddGraphData(Fixed nRateE, Fixed nRateM, int AveNum, int MaxNum, double nTime = 0);
 
   private:
-    static clsGraphFormat NewGraphData(double Time, Fixed RateE, Fixed RateM, Fixed RateAveE,
-                                       Fixed RateAveM);
+    static GraphFormat NewGraphData(double Time, Fixed RateE, Fixed RateM, Fixed RateAveE,
+                                    Fixed RateAveM);
     void FindMaxValue(int MaxNum);
 
     NowSource m_now;
-    std::vector<clsGraphFormat> m_samples;
-    clsGraphFormat m_maxValue;
+    std::vector<GraphFormat> m_samples;
+    GraphFormat m_maxValue;
     int m_maxNum = 0;
     int m_aveNum = 0;
 };

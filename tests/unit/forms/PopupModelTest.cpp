@@ -5,8 +5,8 @@
 
 #include "app/App.h"
 #include "platform/fake/VirtualClock.h"
-#include "ui/PopupModel.h"
-#include "ui/PopupProtest.h"
+#include "forms/PopupModel.h"
+#include "forms/PopupProtest.h"
 
 namespace mv {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/MainLayout.h"
+#include "forms/MainLayout.h"
 
 namespace mv {
 

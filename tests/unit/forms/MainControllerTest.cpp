@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "UiFixture.h"
+#include "support/UiFixture.h"
 #include "app/Popup.h"
 #include "platform/Clock.h"
 #include "tools/EnvironmentReport.h"
-#include "ui/MainController.h"
+#include "forms/MainController.h"
 
 namespace mv {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/MainController.h"
+#include "forms/MainController.h"
 
 #include "app/App.h"
 #include "app/DebugLog.h"
@@ -46,14 +46,14 @@ void MainController::setTempStopRed(bool red) {
     m_view.menuStateChanged();
 }
 
-void MainController::graphDataDisplay(GraphView view) {
-    switch (view) {
-        case GraphView::Keep:
+void MainController::graphDataDisplay(GraphRefresh refresh) {
+    switch (refresh) {
+        case GraphRefresh::Keep:
             break;
-        case GraphView::Newest:
+        case GraphRefresh::Newest:
             m_graph.GraphPositionX = 0;
             break;
-        case GraphView::NewestAtScaleOne:
+        case GraphRefresh::NewestAtScaleOne:
             m_graph.resetView();
             break;
     }
@@ -77,7 +77,7 @@ void MainController::load() {
         if (m_app.settings.Graph) {
             Clock& clock = *m_app.ports.clock;
             m_graphBuffer =
-                std::make_unique<clsGraphBuffer>([&clock] { return dayCount(clock.localTime()); });
+                std::make_unique<GraphBuffer>([&clock] { return dayCount(clock.localTime()); });
         }
     });
     trap.guard([&] { m_graph.resetView(); });

@@ -1,4 +1,4 @@
-#include "graph/clsGraphBuffer.h"
+#include "graph/GraphBuffer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +24,7 @@ std::int32_t roundHalfEven(Fixed v) {
 }
 
 Fixed capRate(Fixed rate) {
-    return std::min(rate, Fixed::fromInt(clsGraphBuffer::kRateLimit));
+    return std::min(rate, Fixed::fromInt(GraphBuffer::kRateLimit));
 }
 
 // sum / count in double precision, to the nearest ten-thousandth; 0 when nothing counted.
@@ -37,22 +37,22 @@ Fixed average(Fixed sum, int count) {
 
 }  // namespace
 
-clsGraphBuffer::clsGraphBuffer(NowSource now)
+GraphBuffer::GraphBuffer(NowSource now)
     : m_now(std::move(now)), m_samples(kInitialSize, NewGraphData(0, {}, {}, {}, {})) {}
 
-clsGraphFormat clsGraphBuffer::NewGraphData(double Time, Fixed RateE, Fixed RateM, Fixed RateAveE,
-                                            Fixed RateAveM) {
-    return clsGraphFormat(Time, RateE, RateM, RateAveE, RateAveM);
+GraphFormat GraphBuffer::NewGraphData(double Time, Fixed RateE, Fixed RateM, Fixed RateAveE,
+                                      Fixed RateAveM) {
+    return GraphFormat(Time, RateE, RateM, RateAveE, RateAveM);
 }
 
-Result<const clsGraphFormat*> clsGraphBuffer::Value(int Index) const {
+Result<const GraphFormat*> GraphBuffer::Value(int Index) const {
     if (Index < 0 || Index >= BufferSize()) {
         return kSubscriptOutOfRange;
     }
     return &m_samples[static_cast<std::size_t>(Index)];
 }
 
-Status clsGraphBuffer::BufferSize(int size) {
+Status GraphBuffer::BufferSize(int size) {
     if (size <= 0) {
         return kSubscriptOutOfRange;
     }
@@ -61,23 +61,23 @@ Status clsGraphBuffer::BufferSize(int size) {
     return {};
 }
 
-std::int32_t clsGraphBuffer::MaxValueTime() const {
+std::int32_t GraphBuffer::MaxValueTime() const {
     return static_cast<std::int32_t>(std::nearbyint(m_maxValue.Time()));
 }
-std::int32_t clsGraphBuffer::MaxValueRateE() const {
+std::int32_t GraphBuffer::MaxValueRateE() const {
     return roundHalfEven(m_maxValue.RateE());
 }
-std::int32_t clsGraphBuffer::MaxValueRateM() const {
+std::int32_t GraphBuffer::MaxValueRateM() const {
     return roundHalfEven(m_maxValue.RateM());
 }
-std::int32_t clsGraphBuffer::MaxValueRateAveE() const {
+std::int32_t GraphBuffer::MaxValueRateAveE() const {
     return roundHalfEven(m_maxValue.RateAveE());
 }
-std::int32_t clsGraphBuffer::MaxValueRateAveM() const {
+std::int32_t GraphBuffer::MaxValueRateAveM() const {
     return roundHalfEven(m_maxValue.RateAveM());
 }
 
-void clsGraphBuffer::DataShift(int n, int ShiftDirection) {
+void GraphBuffer::DataShift(int n, int ShiftDirection) {
     if (n < 0) {
         return;
     }
@@ -93,15 +93,14 @@ void clsGraphBuffer::DataShift(int n, int ShiftDirection) {
     }
 }
 
-void clsGraphBuffer::AddGraphData(Fixed nRateE, Fixed nRateM, int AveNum, int MaxNum,
-                                  double nTime) {
+void GraphBuffer::AddGraphData(Fixed nRateE, Fixed nRateM, int AveNum, int MaxNum, double nTime) {
     DataShift(1, kTowardsOlder);
     if (nTime == 0) {
         nTime = m_now();
     }
     AveNum = std::min(AveNum, BufferSize());
 
-    clsGraphFormat& newest = m_samples.front();
+    GraphFormat& newest = m_samples.front();
     newest.Time(nTime);
     newest.RateE(capRate(nRateE));
     newest.RateM(capRate(nRateM));
@@ -112,7 +111,7 @@ void clsGraphBuffer::AddGraphData(Fixed nRateE, Fixed nRateM, int AveNum, int Ma
     Fixed sumE;
     Fixed sumM;
     for (int i = 0; i < AveNum; ++i) {
-        const clsGraphFormat& s = m_samples[static_cast<std::size_t>(i)];
+        const GraphFormat& s = m_samples[static_cast<std::size_t>(i)];
         if (s.RateE() == kNoValue) {
             --countE;
         } else {
@@ -131,11 +130,11 @@ void clsGraphBuffer::AddGraphData(Fixed nRateE, Fixed nRateM, int AveNum, int Ma
     FindMaxValue(MaxNum);
 }
 
-void clsGraphBuffer::FindMaxValue(int MaxNum) {
+void GraphBuffer::FindMaxValue(int MaxNum) {
     m_maxValue.Clear();
     MaxNum = std::min(MaxNum, BufferSize());
     for (int i = 0; i < MaxNum; ++i) {
-        const clsGraphFormat& s = m_samples[static_cast<std::size_t>(i)];
+        const GraphFormat& s = m_samples[static_cast<std::size_t>(i)];
         m_maxValue.Time(std::max(m_maxValue.Time(), s.Time()));
         m_maxValue.RateE(std::max(m_maxValue.RateE(), s.RateE()));
         m_maxValue.RateM(std::max(m_maxValue.RateM(), s.RateM()));

@@ -6,10 +6,10 @@ namespace mv {
 
 // One graph sample. Time is a day count (days since 30 December 1899 with the time of day
 // as the fraction); 0 is the zero date-time of an empty sample.
-class clsGraphFormat {
+class GraphFormat {
   public:
-    clsGraphFormat() = default;
-    clsGraphFormat(double time, Fixed rateE, Fixed rateM, Fixed rateAveE, Fixed rateAveM)
+    GraphFormat() = default;
+    GraphFormat(double time, Fixed rateE, Fixed rateM, Fixed rateAveE, Fixed rateAveM)
         : m_time(time),
           m_rateE(rateE),
           m_rateM(rateM),
@@ -27,10 +27,10 @@ class clsGraphFormat {
     double Time() const { return m_time; }
     void Time(double vData) { m_time = vData; }
 
-    void Clear() { *this = clsGraphFormat(); }
-    bool isEmpty() const { return *this == clsGraphFormat(); }
+    void Clear() { *this = GraphFormat(); }
+    bool isEmpty() const { return *this == GraphFormat(); }
 
-    bool operator==(const clsGraphFormat&) const = default;
+    bool operator==(const GraphFormat&) const = default;
 
   private:
     double m_time = 0;

@@ -1,4 +1,4 @@
-#include "ui/PopupProtest.h"
+#include "forms/PopupProtest.h"
 
 #include <initializer_list>
 

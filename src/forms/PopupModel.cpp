@@ -1,8 +1,8 @@
-#include "ui/PopupModel.h"
+#include "forms/PopupModel.h"
 
 #include "app/App.h"
 #include "app/Wait.h"
-#include "ui/PopupProtest.h"
+#include "forms/PopupProtest.h"
 
 namespace mv {
 

@@ -5,7 +5,7 @@
 
 #include "app/LogBox.h"
 #include "graph/GraphView.h"
-#include "graph/clsGraphBuffer.h"
+#include "graph/GraphBuffer.h"
 #include "measurement/Measurement.h"
 #include "measurement/MeasurementHost.h"
 #include "tools/HelpDocuments.h"
@@ -83,7 +83,7 @@ class MainController : public MeasurementHost {
     LogBox& txtLog() { return m_txtLog; }
     Measurement& measurement() { return m_measurement; }
     Timer& captureTimer() { return *m_captureTimer; }
-    mv::GraphView& graph() { return m_graph; }
+    GraphView& graph() { return m_graph; }
 
     // MeasurementHost
     void setLoggingMenus(bool runEnabled, bool stopEnabled, const std::string& runCaption) override;
@@ -91,8 +91,8 @@ class MainController : public MeasurementHost {
     void showPreview(int area, const Picture& picture) override {
         m_view.showPreview(area, picture);
     }
-    clsGraphBuffer* graphBuffer() override { return m_graphBuffer.get(); }
-    void graphDataDisplay(GraphView view) override;
+    GraphBuffer* graphBuffer() override { return m_graphBuffer.get(); }
+    void graphDataDisplay(GraphRefresh refresh) override;
     // The level-up/death watch is not part of this build: it keeps no record to move.
     void watchTakeBase() override {}
     void watchDropBase() override {}
@@ -108,8 +108,8 @@ class MainController : public MeasurementHost {
     LogBox m_txtLog;
     Measurement m_measurement;
     std::unique_ptr<Timer> m_captureTimer;
-    std::unique_ptr<clsGraphBuffer> m_graphBuffer;
-    mv::GraphView m_graph;
+    std::unique_ptr<GraphBuffer> m_graphBuffer;
+    GraphView m_graph;
     MainMenuState m_menu;
     bool m_suspendMode = false;
 };
