@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Random.h"
+#include "config/ExtendedSettings.h"
 #include "config/Settings.h"
 #include "platform/Ports.h"
 #include "recognition/RecognitionState.h"
@@ -16,6 +17,7 @@ struct App {
     Ports ports;
     std::string programFolder;  // no trailing separator
     Settings settings;
+    ExtendedSettings extended;  // our own settings, from their file beside the configuration
     std::string AppVersion = kAppVersion;
     std::string AppTitle;
     bool DebugMode = false;

@@ -265,6 +265,7 @@ void Measurement::MeasureProcedure() {
         m.MeasureTime.Previous = m.MeasureTime.Current;
         m.Lv.Previous = m.Lv.Current;
         m_host.watchTakeBase();
+        m_recent.restart();
         const std::string first = FirstLine(stamp, m);
         rateLog("", kRateLogHeader);
         appendLog(first);
@@ -328,12 +329,21 @@ void Measurement::MeasureProcedure() {
         m_host.graphDataDisplay(MeasurementHost::GraphRefresh::NewestAtScaleOne);
     }
 
+    // Before the line is built: building it takes back the money interval it used.
+    m_recent.add({m.MeasureTime.Current, m.Exp.Delta, m.MeasureTime.Elapsed, m.Money.Delta,
+                  moneyRead ? m.MoneyTime.Elapsed : 0, m.Lv.Delta > 0});
+
     debugMark(10);
     appendLog(MeasurementLine(stamp, m, s.MoneyScan));
 
     debugMark(11);
     rateLog(RateLogRecord(stamp, m, s.SaveCsv), kRateLogRecord);
     debugMark(12);
+}
+
+RecentFigures Measurement::recentFigures() const {
+    return m_recent.figures(m_state.MeasureTime.Current, m_app.extended.StatusWindowMinutes,
+                            m_state.Exp.Current);
 }
 
 void Measurement::measureFailure(const std::string& stamp) {

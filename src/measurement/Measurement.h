@@ -5,6 +5,7 @@
 #include "app/Fixed.h"
 #include "measurement/MeasurementHost.h"
 #include "measurement/MeasurementState.h"
+#include "measurement/RecentRates.h"
 #include "measurement/ResultPanel.h"
 #include "platform/WindowSystem.h"
 
@@ -53,6 +54,8 @@ class Measurement {
     const ResultPanel& panel() const { return m_panel; }
     ResultPanel& panel() { return m_panel; }
     bool logging() const { return !m_cycle.LoggingStamp.empty(); }
+    // The rates of the recent window as of the last reading, and the time to the next level.
+    RecentFigures recentFigures() const;
 
   private:
     void captureImage();
@@ -88,6 +91,7 @@ class Measurement {
     MeasurementState m_state;
     CycleControl m_cycle;
     ResultPanel m_panel;
+    RecentRates m_recent;
 };
 
 }  // namespace mv

@@ -5,6 +5,7 @@
 #include "startup/LogOperatingInformation.h"
 #include "app/Wait.h"
 #include "config/ConfigFile.h"
+#include "config/ExtendedSettings.h"
 #include "platform/InstanceGuard.h"
 #include "platform/LibraryLoader.h"
 #include "platform/Questions.h"
@@ -89,6 +90,21 @@ void SystemFileCheck(App& app, LibraryLoader& libraries) {
                              : "Result of System File Check : A missing item ");
 }
 
+namespace {
+
+// Our own settings file; without it the run goes on with the defaults.
+void loadExtended(App& app) {
+    auto loaded = loadExtendedSettings(app.programFolder);
+    if (loaded) {
+        app.extended = loaded.value();
+    } else {
+        app.extended = ExtendedSettings{};
+        DebugLog(app, std::string(kExtendedSettingsFileName) + " : " + loaded.error().description);
+    }
+}
+
+}  // namespace
+
 bool RunStartup(App& app, StartupServices& services) {
     if (!services.instanceGuard.claim(app.programFolder)) {
         app.ports.questions->ask("既にプログラムは起動しています。", "エラー", MsgButtons::Ok);
@@ -111,6 +127,7 @@ bool RunStartup(App& app, StartupServices& services) {
     trap.guard([&] { SystemFileCheck(app, services.libraries); });
     trap.guard([&] { ConfigFile(app, kConfigRead); });
     DebugLog(app, "Reading ConfigFile ･･･ End ");
+    loadExtended(app);
     app.AppTitle = MakeAppTitle(app);
     trap.finish(app, "Main");
     return true;

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/TextFile.h"
+#include "config/ExtendedSettings.h"
+#include "support/TestFolder.h"
+
+namespace mv {
+namespace {
+
+TEST(ExtendedSettings, ReadingTheirFile) {
+    struct Case {
+        const char* text;
+        ExtendedSettings expected;
+    };
+    const Case cases[] = {
+        {"StatusLine=0\r\nStatusWindowMinutes=90\r\n", {false, 90}},
+        {"\xEF\xBB\xBFStatusWindowMinutes = 30\nStatusLine = 1\n", {true, 30}},
+        {"StatusWindowMinutes=5\r\n", {true, 10}},
+        {"StatusWindowMinutes=99999\r\n", {true, 1440}},
+        {"StatusWindowMinutes=abc\r\nStatusLine=2\r\n", {true, 60}},
+        {"# StatusLine=0\r\n", {true, 60}},
+        {"", {true, 60}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(parseExtendedSettings(c.text).values, c.expected) << c.text;
+    }
+}
+
+TEST(ExtendedSettings, ASaveKeepsWhatItDoesNotKnow) {
+    ExtendedSettingsFile file =
+        parseExtendedSettings("# ours\nFutureKey=x y\nStatusWindowMinutes=60\n");
+    file.values.StatusWindowMinutes = 120;
+    file.values.StatusLine = false;
+    EXPECT_EQ(formatExtendedSettings(file),
+              "# ours\r\nFutureKey=x y\r\nStatusWindowMinutes=120\r\nStatusLine=0\r\n");
+}
+
+TEST(ExtendedSettings, TheFirstStartWritesTheDefaults) {
+    test::TestFolder folder;
+    auto loaded = loadExtendedSettings(folder.path());
+    ASSERT_TRUE(loaded.ok());
+    EXPECT_EQ(loaded.value(), ExtendedSettings{});
+    const std::string path = folder.file(kExtendedSettingsFileName);
+    auto bytes = readFileBytes(path);
+    ASSERT_TRUE(bytes.ok());
+    EXPECT_EQ(bytes.value(), "StatusLine=1\r\nStatusWindowMinutes=60\r\n");
+
+    // A key of a later version, added by hand, survives the next save.
+    ASSERT_TRUE(writeFileAtomic(path, bytes.value() + "Later=1\r\n").ok());
+    ExtendedSettings changed;
+    changed.StatusWindowMinutes = 15;
+    ASSERT_TRUE(saveExtendedSettings(folder.path(), changed).ok());
+    auto again = loadExtendedSettings(folder.path());
+    ASSERT_TRUE(again.ok());
+    EXPECT_EQ(again.value().StatusWindowMinutes, 15);
+    EXPECT_EQ(readFileBytes(path).value(), "StatusLine=1\r\nStatusWindowMinutes=15\r\nLater=1\r\n");
+}
+
+}  // namespace
+}  // namespace mv
