@@ -108,9 +108,7 @@ Result<bool> parseBoolean(const std::string& field) {
 }
 
 void readFieldLines(FieldCursor& cursor, Settings& s, int first, int last, ErrorTrap& trap) {
-    const auto& fields = settingsFields();
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const SettingsField& f = fields[i];
+    for (const SettingsField& f : settingsFields()) {
         if (f.line < first || f.line > last)
             continue;
         if (auto text = cursor.field()) {
@@ -120,8 +118,7 @@ void readFieldLines(FieldCursor& cursor, Settings& s, int first, int last, Error
         } else {
             trap.note(Error{kErrorPastEnd, "Input past end of file (" + f.name + ")"});
         }
-        const bool lastOnLine = i + 1 == fields.size() || fields[i + 1].line != f.line;
-        if (lastOnLine && !cursor.field()) {
+        if (f.endsLine() && !cursor.field()) {
             trap.note(Error{kErrorPastEnd, "Input past end of file (label of line " +
                                                std::to_string(f.line) + ")"});
         }

@@ -24,12 +24,10 @@ std::string configText(const Settings& s, std::string_view appTitle) {
     static const std::string kCrLf = "\r\n";
     StringBuffer out;
     out.AppendLF(appTitle);
-    const auto& fields = settingsFields();
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const SettingsField& f = fields[i];
+    for (const SettingsField& f : settingsFields()) {
         out.Append2(formatField(f, f.value(s)), f.after);
-        if (i + 1 == fields.size() || fields[i + 1].line != f.line)
-            out.AppendLF(lineLabel(f.line));
+        if (f.endsLine())
+            out.AppendLF(f.label);
     }
     out.Append(kCrLf);
     return out.Text();

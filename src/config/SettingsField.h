@@ -1,8 +1,6 @@
 #pragma once
 
-#include <optional>
 #include <string>
-#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -18,6 +16,43 @@ using FieldRef = std::variant<int& (*)(Settings&, int), bool& (*)(Settings&, int
                               std::string& (*)(Settings&, int)>;
 
 enum class FieldType { Integer = 0, Boolean = 1, Text = 2 };  // order of FieldRef's alternatives
+
+// The fields of Settings. An array field is one key; the table entry's index picks the element
+// (the capture area, the companion program, or glyph * kAreaCount + area for the patterns).
+enum class SettingKey {
+    CaptureSx,
+    CaptureSy,
+    CaptureEx,
+    CaptureEy,
+    AutoStart,
+    CaptureInterval,
+    BeepBeep,
+    SaveFolder,
+    SaveFile,
+    SaveCsv,
+    SaveDistance,
+    Lag,
+    StartDelay,
+    StartUp,
+    StartUpPath,
+    StartUpDelay,
+    DoHLCheckExec,
+    DoHLInterval,
+    SaveFormat,
+    Gesture,
+    GestureTime,
+    MoneyScan,
+    MoneyWait,
+    Graph,
+    GraphTimeScale,
+    GraphAveNum,
+    BinarizeThreshold,
+    BinarizeMask,
+    PatternWidth,
+    PatternHeight,
+    ReferencePattern,
+    TargetWindowName,
+};
 
 // How a value is laid out on its line of the configuration file.
 enum class FieldFormat {
@@ -49,17 +84,53 @@ struct DialogRange {
     bool operator==(const DialogRange&) const = default;
 };
 
+// How the options dialog shows a field.
+enum class ControlKind {
+    None,    // kept in the file only
+    Number,  // a label the user clicks to enter a new value in the numeric input dialog
+    Check,   // a check box
+    Text,    // a text box
+    Choice,  // a group of option buttons, one per value
+};
+
+// Options pages, in the order of their tabs.
+inline constexpr int kOptionPageCount = 4;
+
+struct DialogChoice {
+    std::string control;  // "optBeepBeep3", "optSaveFormatJ9"
+    std::string caption;  // "高短", "ＪＰＧ形式90"
+    FieldValue value;
+};
+
+struct DialogControl {
+    ControlKind kind = ControlKind::None;
+    int page = 0;                // 0 to kOptionPageCount - 1
+    int row = 0;                 // top to bottom within the page; the tab order follows the rows
+    int column = 0;              // left to right within the row
+    std::string control;         // "lblCaptureInterval", "chkStartUp1", "lblCapture_sx2"
+    std::string captionControl;  // the label before it ("lblCaptureInterval_t"); empty for none
+    std::string caption;         // that label's text; a check box's own text
+    std::string unitControl;     // the label after it ("lblCaptureInterval_u"); empty for none
+    std::string unit;            // "分", "ｍ秒"
+    std::string guide;           // the numeric input's guide text
+    DialogRange range;           // the numeric input's bounds and step
+    std::vector<DialogChoice> choices;
+};
+
 struct SettingsField {
-    std::string name;  // "CaptureInterval", "CaptureArea[1].sx", "ReferencePattern[10][2]"
-    FieldRef ref;
+    SettingKey key;
     int index = 0;
+    std::string name;  // as error messages name it: "CaptureArea[1].sx", "ReferencePattern[10][2]"
+    FieldRef ref;
     ResetStep reset = ResetStep::General;
     DefaultRule rule = DefaultRule::AsDeclared;
-    std::optional<DialogRange> range;
     int line = 0;  // line of the configuration file, 1-based
     FieldFormat format = FieldFormat::Padded;
     std::string after;  // what the writer puts after the value on its line
+    std::string label;  // the text that ends the line; empty while another field follows
+    DialogControl dialog;
 
+    bool endsLine() const { return !label.empty(); }
     FieldType type() const { return static_cast<FieldType>(ref.index()); }
     FieldValue value(const Settings& s) const;
     // A value of another type than the field's is ignored.
@@ -69,17 +140,15 @@ struct SettingsField {
 // Every stored field, ordered by file line and by position within the line.
 const std::vector<SettingsField>& settingsFields();
 
-// nullptr when no field has that name.
-const SettingsField* findSettingsField(std::string_view name);
+// The entry of one field; index picks the element of an array field. Every key has its entries:
+// a key or index outside the table is a programming error.
+const SettingsField& settingsField(SettingKey key, int index = 0);
 
-// The options dialog's bounds for a field; nullopt for fields it does not let the user type.
-std::optional<DialogRange> dialogRange(std::string_view name);
+// The fields the options dialog shows, ordered by page, row and column.
+std::vector<const SettingsField*> dialogFields();
 
 inline constexpr int kTitleLine = 1;    // AppTitle, read and ignored
 inline constexpr int kTargetLine = 60;  // TargetWindowName
-
-// The label text that ends a line of the configuration file.
-std::string lineLabel(int line);
 
 // Window mode moves every capture area by the window frame.
 inline constexpr int kWindowOffsetX = 3;
