@@ -5,14 +5,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "app/App.h"
 #include "startup/Startup.h"
 #include "capture/ReadCommand.h"
+#include "platform/FileSystem.h"
 #include "platform/PlatformLoader.h"
-#include "platform/linux/LinuxShell.h"
-#include "platform/x11/X11WindowSystem.h"
+#include "platform/WindowSystem.h"
 #include "ui/FormMain.h"
 #include "ui/FormPopup.h"
 #include "ui/QtClock.h"
@@ -32,23 +33,17 @@ constexpr const char* kUsage =
     "  money (--dump: also each area's pattern text); exit 0 all read, 1 a reading failed,\n"
     "  2 no game window\n";
 
-std::string executableFolder() {
-    std::error_code error;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    return exe.parent_path().string();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     // Reading the game window needs no toolkit: it runs before Qt touches the display.
     if (mv::ReadCommand::requested(argc, argv)) {
         return mv::ReadCommand::run(
-            {argv + 1, argv + argc}, executableFolder(), [] { return mv::X11WindowSystem::open(); },
-            std::cout, std::cerr);
+            {argv + 1, argv + argc}, mv::files::executableFolder(),
+            [] { return mv::loadWindowSystem(); }, std::cout, std::cerr);
     }
 
-    std::string home = executableFolder();
+    std::string home = mv::files::executableFolder();
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help") {
@@ -77,16 +72,14 @@ int main(int argc, char** argv) {
     app.programFolder = home;
     mv::QtClock clock;
     mv::QtQuestions questions;
-    mv::LinuxShell shell;
-    mv::PlatformLoader platform;
+    std::unique_ptr<mv::Platform> platform = mv::loadPlatform();
     mv::FormPopup popup(app);
     app.ports.clock = &clock;
     app.ports.questions = &questions;
-    app.ports.shell = &shell;
     app.ports.popup = &popup;
-    platform.fillPorts(app.ports);
+    platform->fillPorts(app.ports);
 
-    mv::StartupServices services = platform.startupServices();
+    mv::StartupServices services = platform->startupServices();
     if (!mv::RunStartup(app, services)) {
         return 1;
     }

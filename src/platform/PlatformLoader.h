@@ -3,46 +3,37 @@
 #include <memory>
 #include <string>
 
-#include "platform/linux/AlsaSound.h"
-#include "platform/linux/LinuxInstanceGuard.h"
-#include "platform/linux/LinuxLibraryLoader.h"
-#include "platform/linux/LinuxSystemInfo.h"
-#include "platform/linux/LinuxTempFolder.h"
 #include "platform/StartupServices.h"
 
 namespace mv {
 
 struct Ports;
 class WindowSystem;
-class X11Bell;
 
-// The operating-system backends of one run, picked once and owned together. The X11 ones
-// (game window, bell, screen mode) when the display opens; null ones otherwise.
-class PlatformLoader {
+// The operating-system backends of one run, chosen once for this operating system and owned
+// together until the run ends.
+class Platform {
   public:
-    // displayName empty: the DISPLAY variable.
-    explicit PlatformLoader(const std::string& displayName = {});
-    ~PlatformLoader();
-    PlatformLoader(const PlatformLoader&) = delete;
-    PlatformLoader& operator=(const PlatformLoader&) = delete;
+    virtual ~Platform() = default;
 
-    bool hasDisplay() const { return m_hasDisplay; }
-
-    // Sets the sound, window-system and system-information ports. The clock, the questions
-    // and the popup belong to the toolkit, and the shell to its own backend: those stay as the
-    // caller set them.
-    void fillPorts(Ports& ports);
-    StartupServices startupServices() { return {m_instanceGuard, m_tempFolder, m_libraries}; }
-
-  private:
-    bool m_hasDisplay = false;
-    std::unique_ptr<WindowSystem> m_windows;
-    std::unique_ptr<X11Bell> m_bell;
-    AlsaSound m_sound;
-    LinuxSystemInfo m_systemInfo;
-    LinuxInstanceGuard m_instanceGuard;
-    LinuxTempFolder m_tempFolder;
-    LinuxLibraryLoader m_libraries;
+    // Whether the window system is the desktop's own (not the null or the fake one).
+    virtual bool hasDisplay() const = 0;
+    // Sets the sound, shell, window-system and system-information ports. The clock, the
+    // questions and the popup belong to the toolkit: those stay as the caller set them.
+    virtual void fillPorts(Ports& ports) = 0;
+    virtual StartupServices startupServices() = 0;
 };
+
+// Forces a window system for tests: "null" (no window is ever found) or "fake" (one game window
+// showing level 125, 56.78 % and 1234567 in the default glyphs). Unset or empty: the desktop's.
+inline constexpr const char* kWindowSystemVariable = "MIRVALTO_WINDOW_SYSTEM";
+
+// The backends of this operating system. displayName names the desktop to connect to (empty:
+// the default one, DISPLAY on X11).
+std::unique_ptr<Platform> loadPlatform(const std::string& displayName = {});
+
+// The window system alone, for a command that only reads the game window; nullptr when the
+// desktop cannot be reached.
+std::unique_ptr<WindowSystem> loadWindowSystem(const std::string& displayName = {});
 
 }  // namespace mv

@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "app/App.h"
+#include "capture/ReadCommand.h"
 #include "platform/PlatformLoader.h"
 #include "platform/WindowSystem.h"
 #include "platform/linux/AlsaSound.h"
@@ -238,11 +240,12 @@ TEST(AlsaSound, WithoutADeviceTonesReturnAndTheBeepRingsTheBell) {
 }
 
 TEST(PlatformLoader, WithoutADisplayEveryPortIsSet) {
-    PlatformLoader platform(":mirvalto-no-display");
-    EXPECT_FALSE(platform.hasDisplay());
+    std::unique_ptr<Platform> platform = loadPlatform(":mirvalto-no-display");
+    EXPECT_FALSE(platform->hasDisplay());
     App app;
-    platform.fillPorts(app.ports);
+    platform->fillPorts(app.ports);
     ASSERT_NE(app.ports.sound, nullptr);
+    ASSERT_NE(app.ports.shell, nullptr);
     ASSERT_NE(app.ports.windows, nullptr);
     ASSERT_NE(app.ports.systemInfo, nullptr);
     EXPECT_FALSE(app.ports.windows->findWindow("KARVU Client 2.0"));
@@ -250,6 +253,53 @@ TEST(PlatformLoader, WithoutADisplayEveryPortIsSet) {
     app.ports.sound->systemBeep();
     EXPECT_TRUE(app.ports.systemInfo->videoControllers().empty() ||
                 app.ports.systemInfo->videoControllers()[0].VideoModeDescription.empty());
+    EXPECT_EQ(loadWindowSystem(":mirvalto-no-display"), nullptr);
+}
+
+// Sets the variable for one test and removes it afterwards.
+class ForcedWindowSystem : public ::testing::Test {
+  protected:
+    void force(const char* value) { ::setenv(kWindowSystemVariable, value, 1); }
+    void TearDown() override { ::unsetenv(kWindowSystemVariable); }
+};
+
+// The display name reaches no display: a window found can only come from the fake.
+TEST_F(ForcedWindowSystem, NullFindsNoWindowAndFakeShowsTheGame) {
+    for (bool fake : {false, true}) {
+        SCOPED_TRACE(fake ? "fake" : "null");
+        force(fake ? "fake" : "null");
+        std::unique_ptr<WindowSystem> alone = loadWindowSystem(":mirvalto-no-display");
+        std::unique_ptr<Platform> platform = loadPlatform(":mirvalto-no-display");
+        EXPECT_FALSE(platform->hasDisplay());
+        App app;
+        platform->fillPorts(app.ports);
+        for (WindowSystem* windows : {alone.get(), app.ports.windows}) {
+            ASSERT_NE(windows, nullptr);
+            WindowHandle game = windows->findWindow("KARVU Client 2.0");
+            EXPECT_EQ(static_cast<bool>(game), fake);
+            EXPECT_EQ(windows->foregroundWindow(), game);
+        }
+    }
+}
+
+TEST_F(ForcedWindowSystem, TheFakeGameReadsAsItsNumbers) {
+    force("fake");
+    test::TestFolder folder;
+    std::ostringstream out, err;
+    int exit = ReadCommand::run(
+        {"--read"}, folder.path(), [] { return loadWindowSystem(":mirvalto-no-display"); }, out,
+        err);
+    EXPECT_EQ(exit, ReadCommand::kAllRead) << err.str();
+    EXPECT_EQ(out.str(), "level: 125\nexp: 5678\nmoney: 1234567\n");
+}
+
+TEST_F(ForcedWindowSystem, AnUnknownValueIsReportedAndTheDesktopIsUsed) {
+    force("wayland");
+    ::testing::internal::CaptureStderr();
+    std::unique_ptr<WindowSystem> windows = loadWindowSystem(":mirvalto-no-display");
+    EXPECT_EQ(windows, nullptr);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("MIRVALTO_WINDOW_SYSTEM=wayland"),
+              std::string::npos);
 }
 
 }  // namespace

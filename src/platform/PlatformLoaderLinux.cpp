@@ -1,0 +1,86 @@
+#include <memory>
+#include <string>
+
+#include "platform/ForcedWindowSystem.h"
+#include "platform/PlatformLoader.h"
+#include "platform/Ports.h"
+#include "platform/linux/AlsaSound.h"
+#include "platform/linux/LinuxInstanceGuard.h"
+#include "platform/linux/LinuxLibraryLoader.h"
+#include "platform/linux/LinuxShell.h"
+#include "platform/linux/LinuxSystemInfo.h"
+#include "platform/linux/LinuxTempFolder.h"
+#include "platform/x11/X11Bell.h"
+#include "platform/x11/X11ScreenMode.h"
+#include "platform/x11/X11WindowSystem.h"
+
+namespace mv {
+namespace {
+
+// Linux with an X11 desktop: the game window, the bell and the screen mode come from the
+// display when it opens (null ones otherwise), the rest from the system itself.
+class LinuxPlatform final : public Platform {
+  public:
+    // windows is the display's window system, or a forced or null one when hasDisplay is false.
+    LinuxPlatform(std::unique_ptr<WindowSystem> windows, bool hasDisplay,
+                  std::unique_ptr<X11Bell> bell, const std::string& displayName)
+        : m_hasDisplay(hasDisplay),
+          m_windows(std::move(windows)),
+          m_bell(std::move(bell)),
+          m_sound([this] {
+              if (m_bell) {
+                  m_bell->ring();
+              }
+          }),
+          m_systemInfo({}, [this, displayName] {
+              return m_hasDisplay ? X11ScreenMode(displayName) : std::string();
+          }) {}
+
+    bool hasDisplay() const override { return m_hasDisplay; }
+
+    void fillPorts(Ports& ports) override {
+        ports.sound = &m_sound;
+        ports.shell = &m_shell;
+        ports.windows = m_windows.get();
+        ports.systemInfo = &m_systemInfo;
+    }
+
+    StartupServices startupServices() override {
+        return {m_instanceGuard, m_tempFolder, m_libraries};
+    }
+
+  private:
+    bool m_hasDisplay;
+    std::unique_ptr<WindowSystem> m_windows;
+    std::unique_ptr<X11Bell> m_bell;
+    AlsaSound m_sound;
+    LinuxShell m_shell;
+    LinuxSystemInfo m_systemInfo;
+    LinuxInstanceGuard m_instanceGuard;
+    LinuxTempFolder m_tempFolder;
+    LinuxLibraryLoader m_libraries;
+};
+
+}  // namespace
+
+std::unique_ptr<Platform> loadPlatform(const std::string& displayName) {
+    if (ForcedWindowSystem forced = forcedWindowSystem(); forced != ForcedWindowSystem::None) {
+        // A forced window system keeps the whole run off the display, the bell included.
+        return std::make_unique<LinuxPlatform>(makeForcedWindowSystem(forced), false, nullptr,
+                                               displayName);
+    }
+    std::unique_ptr<WindowSystem> x11 = X11WindowSystem::open(displayName);
+    const bool hasDisplay = x11 != nullptr;
+    return std::make_unique<LinuxPlatform>(
+        hasDisplay ? std::move(x11) : makeForcedWindowSystem(ForcedWindowSystem::Null), hasDisplay,
+        X11Bell::open(displayName), displayName);
+}
+
+std::unique_ptr<WindowSystem> loadWindowSystem(const std::string& displayName) {
+    if (ForcedWindowSystem forced = forcedWindowSystem(); forced != ForcedWindowSystem::None) {
+        return makeForcedWindowSystem(forced);
+    }
+    return X11WindowSystem::open(displayName);
+}
+
+}  // namespace mv
