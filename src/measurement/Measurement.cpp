@@ -1,5 +1,6 @@
 #include "measurement/Measurement.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -373,7 +374,12 @@ void Measurement::characterChange() {
     DebugLog(m_app, "Detect Character Change ");
     SeedRandom(m_app);
     if (m_app.settings.Graph) {
-        for (int i = 0; i < m_app.settings.GraphAveNum - 1; ++i) {
+        // Once every sample of the buffer is a zero, more zero samples change nothing: a
+        // hand-edited GraphAveNum of billions must not hold the program for hours.
+        const GraphBuffer* buffer = m_host.graphBuffer();
+        const long long zeros = std::min(static_cast<long long>(m_app.settings.GraphAveNum) - 1,
+                                         buffer ? buffer->BufferSize() : 0LL);
+        for (long long i = 0; i < zeros; ++i) {
             zeroGraphSample();
         }
         m_host.graphDataDisplay(MeasurementHost::GraphRefresh::NewestAtScaleOne);

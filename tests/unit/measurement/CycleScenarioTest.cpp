@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <sstream>
+
 #include "Scenario.h"
 #include "Spaced.h"
 #include "app/DateTime.h"
@@ -189,6 +192,77 @@ TEST(CycleScenario, LevelAndExperienceAreCopiedBeforeEitherIsRead) {
     EXPECT_EQ(run.state().ExpRead.toString(), "5666") << "the copy taken with the level's";
 }
 
+std::vector<std::string> words(const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    for (std::string w; in >> w;) {
+        out.push_back(w);
+    }
+    return out;
+}
+
+// Every row of the evaluation that moves a base time on a quiet interval, with money reading
+// off and on: gains at 18:26 and 18:38 and the quiet interval between them. The 18:38 line
+// in the log box, the rate log and the graph counts six minutes, not twelve.
+TEST(CycleScenario, QuietIntervalsAreDroppedFromTheNextRate) {
+    struct Case {
+        const char* name;
+        bool moneyScan;
+        int expAt1832;  // what the game shows at the 18:32 capture
+        int moneyAt1832;
+        // The 18:32 line's interval and money rate; none when the interval makes no line.
+        const char* elapsedAt1832;
+        const char* moneyRateAt1832;
+        const char* moneyRate;  // the 18:38 line's
+    } cases[] = {
+        {"experience unchanged, money reading off", false, 1037, 1234, nullptr, nullptr, "0.0"},
+        {"experience and money unchanged", true, 1037, 1234, nullptr, nullptr, "12.3"},
+        {"experience unchanged, money changed", true, 1037, 2468, "0.0", "12.3", "12.3"},
+        {"money unchanged, experience changed", true, 1074, 1234, "6.0", "未認識", "12.3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scenario run;
+        run.app.settings.MoneyScan = c.moneyScan;
+        run.show({125, 1000, 0});
+        run.showAt(280, {125, 1037, 1234});
+        run.showAt(640, {125, c.expAt1832, c.moneyAt1832});
+        run.showAt(1000, {125, c.expAt1832 + 37, c.moneyAt1832 + 1234});
+        run.start();
+        run.runUntil(1200);
+
+        const std::vector<std::string> lines = run.logLines();
+        ASSERT_EQ(lines.size(), c.elapsedAt1832 ? 5u : 4u);
+        EXPECT_EQ(lines[2].substr(0, 11), "05/29 18:26");
+        if (c.elapsedAt1832) {
+            const std::vector<std::string> quiet = words(lines[3]);
+            ASSERT_EQ(quiet.size(), 10u) << lines[3];
+            EXPECT_EQ(quiet[1], "18:32");
+            EXPECT_EQ(quiet[6], c.elapsedAt1832) << lines[3];
+            EXPECT_EQ(quiet[9], c.moneyRateAt1832) << lines[3];
+        }
+        const std::vector<std::string> last = words(lines.back());
+        ASSERT_EQ(last.size(), 10u) << lines.back();
+        EXPECT_EQ(last[1], "18:38");
+        EXPECT_EQ(last[6], "6.0") << lines.back();
+        EXPECT_EQ(last[7], "3.70") << lines.back();
+        EXPECT_EQ(last[9], c.moneyRate) << lines.back();
+
+        const auto records = readLines(run.logFolder() + "/給与明細200905月.txt");
+        ASSERT_TRUE(records);
+        const std::vector<std::string> record = words(records.value().back());
+        ASSERT_EQ(record.size(), 10u) << records.value().back();
+        EXPECT_EQ(record[1], "18:38");
+        EXPECT_EQ(record[7], "6.0");
+        EXPECT_EQ(record[8], "3.70");
+
+        EXPECT_EQ(run.sample(0).RateE(), Fixed::parse("3.7").value());
+        if (!c.elapsedAt1832) {
+            EXPECT_EQ(run.sample(1).RateE(), Fixed()) << "the quiet interval's zero sample";
+        }
+    }
+}
+
 TEST(CycleScenario, CharacterChange) {
     struct Case {
         int level;
@@ -225,6 +299,24 @@ TEST(CycleScenario, CharacterChange) {
             EXPECT_EQ(run.host.watchDrops, 0);
         }
     }
+}
+
+// A hand-edited average window of billions: the zero samples stop once the whole buffer is
+// zeros, which is all that more of them could do.
+TEST(CycleScenario, CharacterChangeWithAHugeAverageWindow) {
+    Scenario run;
+    run.app.settings.GraphAveNum = std::numeric_limits<int>::max();
+    run.show({50, 1000, 0});
+    run.showAt(300, {54, 2000, 0});
+    run.start();
+    run.runUntil(400);
+    EXPECT_TRUE(run.debugHas("Detect Character Change "));
+    const int size = run.host.graph->BufferSize();
+    for (int i = 0; i < size; ++i) {
+        ASSERT_FALSE(run.sample(i).isEmpty()) << i;
+        ASSERT_EQ(run.sample(i).RateE(), Fixed()) << i;
+    }
+    EXPECT_EQ(run.host.graph->AveNum(), size);
 }
 
 TEST(CycleScenario, CharacterChangeDropsTheMoneyBase) {
