@@ -119,6 +119,28 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    // (3 + 6) / 2, not / 3
                    [](const GraphBuffer& b) { EXPECT_EQ(at(b, 0).RateAveM(), fx(4.5)); }},
+        BufferCase{"AverageWindowFullOfValuesHoldsExactlyAveNum",
+                   [](GraphBuffer& b) {
+                       for (int i = 0; i < 3; ++i) {
+                           add(b, 10, 4, 2);
+                       }
+                   },
+                   // An older sample past the window would make (10 + 10 + 10) / 2.
+                   [](const GraphBuffer& b) {
+                       EXPECT_EQ(at(b, 0).RateAveE(), fx(10));
+                       EXPECT_EQ(at(b, 0).RateAveM(), fx(4));
+                   }},
+        BufferCase{"MaximumAtTheOldestShownSampleCounts",
+                   [](GraphBuffer& b) {
+                       add(b, 50, 70, 10, 20);
+                       for (int i = 0; i < 19; ++i) {
+                           add(b, 5, 7, 10, 20);
+                       }
+                   },
+                   [](const GraphBuffer& b) {
+                       EXPECT_EQ(b.MaxValueRateE(), 50);
+                       EXPECT_EQ(b.MaxValueRateM(), 70);
+                   }},
         BufferCase{"HighRatesCappedNegativeKept",
                    [](GraphBuffer& b) { b.AddGraphData(fx(5000000), fx(-250), 10, 20); },
                    [](const GraphBuffer& b) {

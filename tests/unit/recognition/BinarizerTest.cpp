@@ -34,6 +34,10 @@ TEST(Binarizer, ThreeCasesOfThresholdAndMask) {
         {100, 50, 201, false},
         {100, 50, 399, false},
         {100, 50, 400, true},
+        // threshold equal to mask (a hand-edited "129, 129"): the two ranges meet, all is ink
+        {129, 129, 0, true},
+        {129, 129, 516, true},
+        {129, 129, 1020, true},
         // mask 0 still masks: only level 0 is lifted
         {100, 0, 0, true},
         {100, 0, 1, false},
