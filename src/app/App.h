@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "app/Random.h"
@@ -9,6 +10,8 @@
 #include "recognition/RecognitionState.h"
 
 namespace mv {
+
+class ImageWriter;
 
 inline constexpr const char* kAppVersion = "Ver.2.20";
 
@@ -25,6 +28,9 @@ struct App {
     bool PopupShown = false;
     Random random;                 // reseeded by SeedRandom; drawn by the random tools
     RecognitionState recognition;  // the areas' last conversions and read-outs
+    // The screenshots' background writer, started by the first screenshot (screenshot module).
+    // Last member: it is destroyed first, while what its thread reads is still there.
+    std::shared_ptr<ImageWriter> imageWriter;
 };
 
 }  // namespace mv

@@ -1,6 +1,7 @@
 #include "app/DebugLog.h"
 
 #include <exception>
+#include <mutex>
 
 #include "app/App.h"
 #include "app/DateTime.h"
@@ -9,7 +10,13 @@
 
 namespace mv {
 
-void DebugLog(const App& app, std::string_view text, int NewFile) {
+namespace {
+
+// The image writer's thread logs its failures too: one entry at a time.
+std::mutex g_logMutex;
+
+void writeEntry(const App& app, const std::string& stamp, std::string_view text, int NewFile) {
+    std::lock_guard lock(g_logMutex);
     std::string path = joinPath(app.programFolder, kDebugLogName);
     bool exists = FileExists(path);
     LineMode mode = LineMode::Append;
@@ -20,11 +27,21 @@ void DebugLog(const App& app, std::string_view text, int NewFile) {
         }
         mode = LineMode::Create;
     }
-    std::string entry = NowText(*app.ports.clock);
+    std::string entry = stamp;
     entry += ' ';
     entry += text;
     // The log is where failures are reported; its own failure has nowhere to go.
     (void)writeLine(path, entry, mode);
+}
+
+}  // namespace
+
+void DebugLog(const App& app, std::string_view text, int NewFile) {
+    writeEntry(app, NowText(*app.ports.clock), text, NewFile);
+}
+
+void DebugLogStamped(const App& app, const std::string& stamp, std::string_view text) {
+    writeEntry(app, stamp, text, 0);
 }
 
 std::string ErrorTrapText(std::string_view procedure, const Error& error) {

@@ -19,6 +19,9 @@ inline constexpr const char* kDebugBackupName = "debugBackUp.txt";
 // (and creates a missing log without a backup). Never fails visibly: a log that cannot be
 // written is not reported anywhere.
 void DebugLog(const App& app, std::string_view text, int NewFile = 0);
+// The same entry, appended, with a stamp taken beforehand: for threads other than the UI
+// thread, which must not read the clock port. Entries from several threads never interleave.
+void DebugLogStamped(const App& app, const std::string& stamp, std::string_view text);
 
 // "Error Trap : " + procedure + " : CODE" + number + two spaces + description.
 std::string ErrorTrapText(std::string_view procedure, const Error& error);

@@ -1,6 +1,7 @@
 #include "forms/MainController.h"
 
 #include "app/App.h"
+#include "app/CaptureBeep.h"
 #include "app/DebugLog.h"
 #include "app/Popup.h"
 #include "app/Random.h"
@@ -8,6 +9,7 @@
 #include "app/Wait.h"
 #include "graph/GraphTime.h"
 #include "platform/Clock.h"
+#include "screenshot/SaveWindowImage.h"
 #include "tools/EnvironmentReport.h"
 #include "tools/HelpDocuments.h"
 
@@ -183,6 +185,25 @@ void MainController::menuOperatingInfo() {
     AppendLogText(m_txtLog, "\r\n");
 }
 
+void MainController::menuPrtScr() {
+    DebugLog(m_app, "Click : Print Screen ");
+    // The user brings the window to be captured to the front meanwhile.
+    WaitMs(*m_app.ports.clock, kPrintScreenWaitMs);
+    if (m_app.Closing) {
+        return;
+    }
+    if (MakeScreenshotFolder(m_app, "menuPrtScr")) {
+        SaveWindowImage(m_app,
+                        ScreenshotFolder(m_app.settings) + "PrtScr" +
+                            ScreenshotStamp(m_app.ports.clock->localTime()),
+                        m_app.settings.SaveFormat);
+    }
+    CaptureBeep(*m_app.ports.sound, m_app.settings.BeepBeep);
+    m_view.showWindow();
+    AppendLogText(m_txtLog, "\r\nプリントスクリーン実行\r\n\r\n");
+    DebugLog(m_app, "Print Screen ･･･ End ");
+}
+
 void MainController::menuEnd() {
     DebugLog(m_app, "Click : END ");
     closeProgram();
@@ -199,6 +220,7 @@ void MainController::closeProgram() {
     m_graphBuffer.reset();
     AppendLogText(m_txtLog, kClosingNotice);
     m_view.closeWindows();
+    FinishScreenshots(m_app);
     FinalUnload(m_app);
     m_endProcess();
 }

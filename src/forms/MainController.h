@@ -52,6 +52,7 @@ class MainView {
 class MainController : public MeasurementHost {
   public:
     static constexpr int kTempStopWaitSec = 10;
+    static constexpr int kPrintScreenWaitMs = 10000;
 
     // endProcess runs after the final unload step; it ends the process.
     MainController(App& app, MainView& view, std::function<void()> endProcess);
@@ -72,6 +73,8 @@ class MainController : public MeasurementHost {
     void menuReadMe();
     // "実行環境調査": the Japanese environment report in the log box.
     void menuOperatingInfo();
+    // "プリントスクリーン": the window in front ten seconds later, as one screenshot.
+    void menuPrtScr();
     void menuVersion();
     // "終了": the closing steps after its click line.
     void menuEnd();

@@ -218,7 +218,7 @@ void FormMain::buildMenus() {
     tools->setObjectName(QStringLiteral("menuTool"));
     item(tools, "menuRandomOne", "らんだまーオンリーONE", {});
     item(tools, "menuRandomSome", "らんだまーステキなサムシング", {});
-    item(tools, "menuPrtScr", "プリントスクリーン", {});
+    item(tools, "menuPrtScr", "プリントスクリーン", [this] { m_controller->menuPrtScr(); });
     QMenu* help = bar->addMenu(QStringLiteral("ヘルプ"));
     help->setObjectName(QStringLiteral("menuHelp"));
     item(help, "menuQuick", "クイックリファレンス", [this] { m_controller->menuQuick(); });

@@ -1,0 +1,11 @@
+#include "screenshot/BmpEncoder.h"
+
+#include "capture/Bmp.h"
+
+namespace mv {
+
+Result<std::vector<std::uint8_t>> BmpEncoder::encode(const PixelBlock& pixels) const {
+    return encodeBmp(pixels);
+}
+
+}  // namespace mv

@@ -1,0 +1,44 @@
+#include "screenshot/ImageFile.h"
+
+#include <string_view>
+
+#include "app/TextFile.h"
+#include "screenshot/BmpEncoder.h"
+#include "screenshot/JpegEncoder.h"
+#include "screenshot/PngEncoder.h"
+
+namespace mv {
+
+namespace {
+
+constexpr int kNoPicture = 2000;
+
+}  // namespace
+
+Status SaveImageFile(const Picture& picture, const ImageEncoder& encoder,
+                     const std::string& fileName) {
+    if (picture.empty()) {
+        return Error{kNoPicture, "no window to capture for " + fileName};
+    }
+    auto bytes = encoder.encode(picture.pixels());
+    if (!bytes) {
+        return Error{bytes.error().number, bytes.error().description + " for " + fileName};
+    }
+    const std::vector<std::uint8_t>& data = bytes.value();
+    return writeFileAtomic(
+        fileName, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+}
+
+Status SaveBmpFile(const Picture& picture, const std::string& fileName) {
+    return SaveImageFile(picture, BmpEncoder(), fileName);
+}
+
+Status SavePngFile(const Picture& picture, const std::string& fileName) {
+    return SaveImageFile(picture, PngEncoder(), fileName);
+}
+
+Status SaveJpegFile(const Picture& picture, const std::string& fileName, int quality) {
+    return SaveImageFile(picture, JpegEncoder(quality), fileName);
+}
+
+}  // namespace mv

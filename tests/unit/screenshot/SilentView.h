@@ -1,0 +1,25 @@
+#pragma once
+
+#include "forms/MainController.h"
+
+namespace mv::test {
+
+// The main window for tests that only drive its commands: it notes that it was shown.
+class SilentView : public MainView {
+  public:
+    void setCaption(const std::string&) override {}
+    void menuStateChanged() override {}
+    void showWindow() override { shown = true; }
+    void panelChanged() override {}
+    void showPreview(int, const Picture&) override {}
+    void previewsVisible(bool) override {}
+    void graphFrameDisplay() override {}
+    void setBusyPointer(bool) override {}
+    void resetPopupSize() override {}
+    void closeWindows() override {}
+    void showVersionDialog() override {}
+
+    bool shown = false;
+};
+
+}  // namespace mv::test
