@@ -5,7 +5,8 @@
 
 namespace mv {
 
-// Conversions at the file edge between our UTF-8 strings and code page 932 (iconv "CP932").
+// Conversions at the file edge between our UTF-8 strings and code page 932, by the operating
+// system's table (platform/<system>/Cp932.cpp).
 // Neither direction ever fails: a character that code page 932 cannot hold is written as '?'
 // (as the system's own conversion does), and a byte sequence that is not valid in the
 // source encoding becomes U+FFFD (decoding) or '?' (encoding), one per bad byte.

@@ -1,14 +1,11 @@
 #include "app/Paths.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
+#include "platform/FileSystem.h"
 
 namespace mv {
 
 bool FileExists(const std::string& path) {
-    struct stat st;
-    return !path.empty() && ::stat(path.c_str(), &st) == 0;
+    return files::exists(path);
 }
 
 std::string joinPath(std::string_view a, std::string_view b) {
@@ -55,8 +52,8 @@ Status MakeFolderWith(std::string path, char sep, const FolderOps& ops) {
 
 Status MakeFolder(const std::string& path) {
     FolderOps ops{FileExists, [](const std::string& level) -> Status {
-                      if (::mkdir(level.c_str(), 0777) != 0 && errno != EEXIST) {
-                          return Error::fromErrno(errno, "cannot create the folder " + level);
+                      if (int n = files::createFolder(level)) {
+                          return Error::fromErrno(n, "cannot create the folder " + level);
                       }
                       return {};
                   }};

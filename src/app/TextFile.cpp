@@ -1,34 +1,14 @@
 #include "app/TextFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <filesystem>
-#include <system_error>
-
 #include "app/Cp932.h"
+#include "platform/FileSystem.h"
 
 namespace mv {
 namespace {
 
-// Writes all of bytes to fd, going on after short writes and interruptions.
-Status writeAll(int fd, std::string_view bytes, const std::string& path) {
-    const char* p = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return Error::fromErrno(errno, "cannot write " + path);
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return {};
+// Error number n of the file system as an error of what failed; ok for 0.
+Status failure(int n, const std::string& what) {
+    return n == 0 ? Status() : Status(Error::fromErrno(n, what));
 }
 
 std::string folderOf(const std::string& path) {
@@ -42,55 +22,47 @@ std::string folderOf(const std::string& path) {
 }  // namespace
 
 Status writeLine(const std::string& path, std::string_view line, LineMode mode) {
-    int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == LineMode::Append ? O_APPEND : O_TRUNC);
-    int fd = ::open(path.c_str(), flags, 0666);
-    if (fd < 0) {
-        return Error::fromErrno(errno, "cannot open " + path);
+    files::File file;
+    const auto openMode =
+        mode == LineMode::Append ? files::OpenMode::Append : files::OpenMode::Create;
+    if (int n = file.open(path, openMode)) {
+        return failure(n, "cannot open " + path);
     }
     std::string bytes = toCp932(line);
     bytes += "\r\n";
-    Status written = writeAll(fd, bytes, path);
-    if (::close(fd) != 0 && written.ok()) {
-        return Error::fromErrno(errno, "cannot close " + path);
+    Status written = failure(file.write(bytes), "cannot write " + path);
+    if (int n = file.close(); n && written.ok()) {
+        return failure(n, "cannot close " + path);
     }
     return written;
 }
 
 Status writeFileAtomic(const std::string& path, std::string_view bytes,
                        const BeforeReplace& beforeReplace) {
-    std::string temp = path + ".XXXXXX";
-    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) {
-        return Error::fromErrno(errno, "cannot create a temporary file beside " + path);
+    files::File file;
+    std::string temp;
+    if (int n = file.createBeside(path, temp)) {
+        return failure(n, "cannot create a temporary file beside " + path);
     }
-    // mkostemp makes the file private; give it the mode a plain new file would have.
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-
-    Status status = writeAll(fd, bytes, temp);
-    if (status.ok() && ::fsync(fd) != 0) {
-        status = Error::fromErrno(errno, "cannot sync " + temp);
+    Status status = failure(file.write(bytes), "cannot write " + temp);
+    if (status.ok()) {
+        status = failure(file.sync(), "cannot sync " + temp);
     }
-    if (::close(fd) != 0 && status.ok()) {
-        status = Error::fromErrno(errno, "cannot close " + temp);
+    if (int n = file.close(); n && status.ok()) {
+        status = failure(n, "cannot close " + temp);
     }
     if (status.ok() && beforeReplace) {
         status = beforeReplace();
     }
-    if (status.ok() && ::rename(temp.c_str(), path.c_str()) != 0) {
-        status = Error::fromErrno(errno, "cannot replace " + path);
+    if (status.ok()) {
+        status = failure(files::replace(temp, path), "cannot replace " + path);
     }
     if (!status.ok()) {
-        ::unlink(temp.c_str());
+        (void)files::remove(temp);
         return status;
     }
-    // Make the rename itself durable; a folder that cannot be synced does not undo the write.
-    int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    // Make the replace itself durable; a folder that cannot be synced does not undo the write.
+    files::syncFolder(folderOf(path));
     return {};
 }
 
@@ -100,29 +72,14 @@ Status writeTextFileAtomic(const std::string& path, std::string_view utf8Text,
 }
 
 Result<std::string> readFileBytes(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return Error::fromErrno(errno, "cannot open " + path);
+    files::File file;
+    if (int n = file.open(path, files::OpenMode::Read)) {
+        return Error::fromErrno(n, "cannot open " + path);
     }
     std::string bytes;
-    char chunk[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            // A folder opens fine but fails here with EISDIR.
-            Error e = Error::fromErrno(errno, "cannot read " + path);
-            ::close(fd);
-            return e;
-        }
-        if (n == 0) {
-            break;
-        }
-        bytes.append(chunk, static_cast<std::size_t>(n));
+    if (int n = file.readAll(bytes)) {
+        return Error::fromErrno(n, "cannot read " + path);
     }
-    ::close(fd);
     return bytes;
 }
 
@@ -151,13 +108,7 @@ Result<std::vector<std::string>> readLines(const std::string& path) {
 }
 
 Status copyFile(const std::string& from, const std::string& to) {
-    std::error_code ec;
-    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) {
-        return Error{ec.value(), "cannot copy " + from + " to " + to + ": " +
-                                     Error::fromErrno(ec.value(), "").description};
-    }
-    return {};
+    return failure(files::copy(from, to), "cannot copy " + from + " to " + to);
 }
 
 }  // namespace mv

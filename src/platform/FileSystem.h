@@ -1,8 +1,59 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
+// The operating system's file calls, on UTF-8 paths. The program's file rules (line ends, the
+// atomic replace, folder levels, error texts) are built on these in app/. A call that can fail
+// returns 0 or the system's error number, which errorText describes.
 namespace mv::files {
+
+enum class OpenMode {
+    Read,
+    Append,  // writes go to the end; a missing file is created
+    Create,  // a missing file is created, an existing one emptied
+};
+
+// One open file, closed when it goes (ignoring the outcome: close() reports it).
+class File {
+  public:
+    File() = default;
+    ~File();
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+
+    int open(const std::string& path, OpenMode mode);
+    // Creates a new file with a name of its own beside path (path + a unique suffix), with the
+    // access a plain new file would get, and sets createdPath to it.
+    int createBeside(const std::string& path, std::string& createdPath);
+    // Writes all of bytes, going on after short writes.
+    int write(std::string_view bytes);
+    // Appends the rest of the file to bytes.
+    int readAll(std::string& bytes);
+    // Puts the written bytes on the disk.
+    int sync();
+    int close();
+
+  private:
+    std::intptr_t m_handle = -1;
+};
+
+// A file or a folder is at path.
+bool exists(const std::string& path);
+// Creates one folder; an existing folder counts as created.
+int createFolder(const std::string& path);
+// Moves from over to in one step, replacing an existing to.
+int replace(const std::string& from, const std::string& to);
+int remove(const std::string& path);
+// Copies from over to, replacing an existing to.
+int copy(const std::string& from, const std::string& to);
+// Makes the entries of a folder (a finished replace) durable, where the system needs that.
+void syncFolder(const std::string& path);
+
+// The English description of an error number these calls return, whatever the language of
+// the system.
+std::string errorText(int number);
 
 // The folder of the running executable, without a trailing separator; empty when the system
 // cannot tell.
