@@ -32,21 +32,27 @@ MsgAnswer ask(App& app, const std::string& text, const std::string& title, MsgBu
     return app.ports.questions->ask(text, title, buttons);
 }
 
-// The file's lines; nullopt, with the failure noted, when it cannot be read.
-std::optional<std::vector<std::string>> fileLines(const std::string& path, ErrorTrap& trap) {
-    auto lines = readLines(path);
-    if (!lines) {
-        trap.note(lines.error());
+// The file's lines; nullopt, with the failure noted, when it cannot be read. encoding, when
+// given, tells how the file was written.
+std::optional<std::vector<std::string>> fileLines(const std::string& path, ErrorTrap& trap,
+                                                  ConfigEncoding* encoding = nullptr) {
+    auto bytes = readFileBytes(path);
+    if (!bytes) {
+        trap.note(bytes.error());
         return std::nullopt;
     }
-    return std::move(lines).value();
+    DecodedConfig decoded = decodeConfigBytes(bytes.value());
+    if (encoding != nullptr)
+        *encoding = decoded.encoding;
+    return std::move(decoded.lines);
 }
 
 // Reads the file's lines into s, noting every failure in trap; the last line's name, if read.
-std::optional<std::string> readConfig(const std::string& path, Settings& s, ErrorTrap& trap) {
+std::optional<std::string> readConfig(const std::string& path, Settings& s, ErrorTrap& trap,
+                                      ConfigEncoding* encoding = nullptr) {
     std::optional<std::string> target;
     trap.guard([&] {
-        if (auto lines = fileLines(path, trap))
+        if (auto lines = fileLines(path, trap, encoding))
             target = readConfigLines(*lines, s, trap);
     });
     return target;
@@ -75,7 +81,16 @@ int readStep(App& app) {
 
     ErrorTrap trap;
     bool write = false;
-    const auto target = readConfig(path, app.settings, trap);
+    ConfigEncoding encoding = ConfigEncoding::Cp932;
+    const auto target = readConfig(path, app.settings, trap, &encoding);
+    if (encoding != ConfigEncoding::Cp932) {
+        // Saved by a UTF-8 editor: read as it was written, and written back as ours.
+        DebugLog(app,
+                 std::string("ConfigFile was saved as UTF-8") +
+                     (encoding == ConfigEncoding::Utf8WithBom ? " with a byte order mark" : "") +
+                     " : read as UTF-8, written back in code page 932 ");
+        write = true;
+    }
 
     if (target && charCount(*target) > kShortestTarget &&
         *target != app.settings.TargetWindowName) {

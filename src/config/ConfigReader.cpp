@@ -4,6 +4,8 @@
 #include <cctype>
 #include <limits>
 
+#include "app/Cp932.h"
+#include "app/TextFile.h"
 #include "config/SettingsField.h"
 
 namespace mv {
@@ -68,7 +70,34 @@ std::optional<Error> store(const SettingsField& f, Settings& s, const std::strin
     return std::nullopt;
 }
 
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+// Lines that hold their label's text spelled in one encoding.
+int labelsFound(const std::vector<std::string>& rawLines, bool utf8) {
+    int found = 0;
+    for (const SettingsField& f : settingsFields()) {
+        if (!f.endsLine() || f.line < 1 || static_cast<std::size_t>(f.line) > rawLines.size())
+            continue;
+        const std::string label = utf8 ? f.label : toCp932(f.label);
+        if (rawLines[f.line - 1].find(label) != std::string::npos)
+            ++found;
+    }
+    return found;
+}
+
 }  // namespace
+
+DecodedConfig decodeConfigBytes(std::string_view bytes) {
+    if (bytes.starts_with(kUtf8Bom)) {
+        return {splitLines(bytes.substr(kUtf8Bom.size())), ConfigEncoding::Utf8WithBom};
+    }
+    // Neither CR nor LF is ever a trail byte of code page 932, so the raw bytes split alike.
+    std::vector<std::string> raw = splitLines(bytes);
+    if (labelsFound(raw, true) > labelsFound(raw, false)) {
+        return {std::move(raw), ConfigEncoding::Utf8};
+    }
+    return {splitLines(fromCp932(bytes)), ConfigEncoding::Cp932};
+}
 
 Result<int> parseInteger(const std::string& field) {
     bool negative = false;

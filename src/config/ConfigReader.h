@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/DebugLog.h"
@@ -20,6 +21,19 @@ inline constexpr int kErrorPastEnd = 62;       // the text ended before the last
 Result<int> parseInteger(const std::string& field);
 // "True" or "False" in any letter case, or a decimal number (zero false, any other true).
 Result<bool> parseBoolean(const std::string& field);
+
+// How a configuration file's bytes were written.
+enum class ConfigEncoding { Cp932, Utf8, Utf8WithBom };
+
+struct DecodedConfig {
+    std::vector<std::string> lines;  // UTF-8, split at CR LF or LF
+    ConfigEncoding encoding = ConfigEncoding::Cp932;
+};
+
+// Splits a configuration file's bytes into lines. The program writes code page 932; a file that
+// starts with a UTF-8 byte order mark, or whose lines end with their labels' UTF-8 spelling more
+// often than with their code page 932 spelling, was saved by a UTF-8 editor and is read as such.
+DecodedConfig decodeConfigBytes(std::string_view bytes);
 
 // Reads file lines first..last (their fields in order, then the label) into s. Each value goes
 // into s as soon as it is read; a field that fails is noted in trap and the read goes on.

@@ -41,8 +41,11 @@ constexpr std::array<SystemFile, kSystemFileCount> kSystemFiles{{
     {"libQt6Widgets.so.6", "オプションウィンドウを開けない可能性があります。", "libqt6widgets6"},
 }};
 
-bool contains(const std::string& haystack, const std::string& needle) {
-    return haystack.find(needle) != std::string::npos;
+// Whether folder is dir itself or lies below it; dir ends with its separator.
+bool insideFolder(std::string folder, const std::string& dir) {
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
+    return folder.starts_with(dir);
 }
 
 }  // namespace
@@ -57,14 +60,7 @@ bool TempFolderCheck(const std::string& programFolder, TempFolder& temp) {
     if (!reported || !resolved) {
         return true;
     }
-    for (const std::string& t : {*reported, *resolved}) {
-        // The shorter of the two paths is looked for anywhere inside the longer one.
-        if (t.size() < programFolder.size() ? contains(programFolder, t)
-                                            : contains(t, programFolder)) {
-            return true;
-        }
-    }
-    return false;
+    return insideFolder(programFolder, *reported) || insideFolder(programFolder, *resolved);
 }
 
 const std::array<SystemFile, kSystemFileCount>& SystemFiles() {

@@ -15,9 +15,10 @@ class TempFolder;
 // "Mirvalto  for " + the target window's name + "    " + AppVersion.
 std::string MakeAppTitle(const App& app);
 
-// True when programFolder lies in the temporary folder (or the temporary folder's path holds
-// it), by either the reported or the resolved spelling of that folder; also true when the
-// temporary folder cannot be found out.
+// True when programFolder is the temporary folder or lies below it, by either the reported or
+// the resolved spelling of that folder (both end with a separator); also true when the
+// temporary folder cannot be found out. A folder elsewhere whose path merely holds the
+// temporary folder's name (~/tmp/mirvalto, /var/tmp/...) is not refused.
 bool TempFolderCheck(const std::string& programFolder, TempFolder& temp);
 
 // One library the program needs: what is missing, what the user loses, which package brings it.

@@ -38,20 +38,20 @@ struct TempCase {
     bool refused;
 };
 
-TEST(TempFolderCheck, ContainmentEitherWayByEitherSpelling) {
+TEST(TempFolderCheck, TheTemporaryFolderAndBelowItByEitherSpelling) {
     const TempCase cases[] = {
         {"subfolder of the temporary folder", "/tmp/mirvalto", "/tmp/", "/tmp/", true},
         {"the temporary folder itself", "/tmp", "/tmp/", "/tmp/", true},
-        {"root that holds the temporary folder", "/", "/tmp/", "/tmp/", true},
-        {"folder contained in the temporary path", "/var", "/var/tmp/", "/var/tmp/", true},
-        {"match anywhere, not only at the start", "/home/u/tmp/x/mirvalto", "tmp/x/", "/none/",
-         true},
+        {"the temporary folder with its separator", "/tmp/", "/tmp/", "/tmp/", true},
         {"only the resolved spelling matches", "/private/tmp/mirvalto", "/tmp/", "/private/tmp/",
          true},
+        {"a tmp folder in the home folder", "/home/u/tmp/mirvalto", "/tmp/", "/tmp/", false},
+        {"the other temporary folder", "/var/tmp/mirvalto", "/tmp/", "/tmp/", false},
+        {"root that holds the temporary folder", "/", "/tmp/", "/tmp/", false},
+        {"a folder above the temporary folder", "/var", "/var/tmp/", "/var/tmp/", false},
         {"a folder elsewhere", "/home/u/mirvalto", "/tmp/", "/tmp/", false},
         {"a name that merely starts alike", "/tmp2/mirvalto", "/tmp/", "/tmp/", false},
         {"letter case differs", "/TMP/mirvalto", "/tmp/", "/tmp/", false},
-        {"letter case differs, temporary path longer", "/VAR", "/var/tmp/", "/var/tmp/", false},
         {"temporary folder unknown", "/home/u/mirvalto", std::nullopt, "/tmp/", true},
         {"temporary folder cannot be resolved", "/home/u/mirvalto", "/tmp/", std::nullopt, true},
     };
