@@ -27,6 +27,7 @@ MainController::MainController(App& app, MainView& view, std::function<void()> e
       m_endProcess(std::move(endProcess)),
       m_measurement(app, m_txtLog, *this),
       m_captureTimer(app.ports.clock->createTimer([this] { m_measurement.CaptureIntervalTick(); })),
+      m_watch(app, m_measurement, m_txtLog),
       m_graph(
           app, [this] { return m_graphBuffer.get(); },
           [this] { return m_menu.runEnabled != m_menu.stopEnabled; }) {
@@ -75,6 +76,7 @@ void MainController::load() {
     });
     trap.guard([&] { m_view.showWindow(); });
     trap.guard([&] { m_captureTimer->setEnabled(false); });
+    trap.guard([&] { m_watch.applySettings(); });
     trap.guard([&] {
         if (m_app.settings.Graph) {
             Clock& clock = *m_app.ports.clock;
@@ -216,6 +218,7 @@ void MainController::closeProgram() {
     DebugLog(m_app, "Closing Program ･･･ ");
     m_app.Closing = true;
     m_captureTimer->setEnabled(false);
+    m_watch.stop();
     m_measurement.DisplayResult(kDisplaySummary);
     m_graphBuffer.reset();
     AppendLogText(m_txtLog, kClosingNotice);

@@ -8,6 +8,7 @@
 #include "graph/GraphBuffer.h"
 #include "measurement/Measurement.h"
 #include "measurement/MeasurementHost.h"
+#include "screenshot/LevelUpWatch.h"
 #include "tools/HelpDocuments.h"
 
 namespace mv {
@@ -86,6 +87,8 @@ class MainController : public MeasurementHost {
     LogBox& txtLog() { return m_txtLog; }
     Measurement& measurement() { return m_measurement; }
     Timer& captureTimer() { return *m_captureTimer; }
+    // The level-up/death watch and its timer timDoHLInterval.
+    LevelUpWatch& watch() { return m_watch; }
     GraphView& graph() { return m_graph; }
 
     // MeasurementHost
@@ -96,9 +99,8 @@ class MainController : public MeasurementHost {
     }
     GraphBuffer* graphBuffer() override { return m_graphBuffer.get(); }
     void graphDataDisplay(GraphRefresh refresh) override;
-    // The level-up/death watch is not part of this build: it keeps no record to move.
-    void watchTakeBase() override {}
-    void watchDropBase() override {}
+    void watchTakeBase() override { m_watch.takeBase(); }
+    void watchDropBase() override { m_watch.dropBase(); }
     void setBusyPointer(bool busy) override { m_view.setBusyPointer(busy); }
 
   private:
@@ -111,6 +113,7 @@ class MainController : public MeasurementHost {
     LogBox m_txtLog;
     Measurement m_measurement;
     std::unique_ptr<Timer> m_captureTimer;
+    LevelUpWatch m_watch;
     std::unique_ptr<GraphBuffer> m_graphBuffer;
     GraphView m_graph;
     MainMenuState m_menu;

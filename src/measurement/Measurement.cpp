@@ -46,13 +46,8 @@ std::string caption(Fixed value) {
     return value.toString();
 }
 
-// A reading as the state keeps it: -1 when nothing was read.
-Fixed fixedOf(const std::string& digits) {
-    return digits.empty() ? kNotRead : Fixed::parse(digits).value_or(kNotRead);
-}
-
 int levelOf(const std::string& digits) {
-    const Fixed value = fixedOf(digits);
+    const Fixed value = readingOf(digits);
     return value > Fixed::fromInt(std::numeric_limits<int>::max())
                ? -1
                : static_cast<int>(value.raw() / Fixed::kScale);
@@ -189,7 +184,7 @@ void Measurement::captureImage() {
     convertArea(window, 0);
     convertArea(window, 1);
     m_state.LvRead = levelOf(RecognizeArea(m_app, 0));
-    m_state.ExpRead = fixedOf(RecognizeArea(m_app, 1));
+    m_state.ExpRead = readingOf(RecognizeArea(m_app, 1));
     m_cycle.CaptureBusy = false;
 
     if (m_state.MoneyRead < Fixed() && s.MoneyScan && m_state.ExpRead >= Fixed() &&
@@ -211,7 +206,7 @@ void Measurement::captureMoney(WindowHandle window) {
         preview(window, 2);
     }
     convertArea(window, 2);
-    m_state.MoneyRead = fixedOf(RecognizeArea(m_app, 2));
+    m_state.MoneyRead = readingOf(RecognizeArea(m_app, 2));
     if (m_state.MoneyRead >= Fixed()) {
         m_state.LastMoney = m_state.MoneyRead;
     }

@@ -9,6 +9,11 @@ namespace mv {
 
 inline constexpr Fixed kNotRead = Fixed::fromInt(-1);
 
+// A reading as the state keeps it: the recognized digits, or -1 when nothing was read.
+inline Fixed readingOf(const std::string& digits) {
+    return digits.empty() ? kNotRead : Fixed::parse(digits).value_or(kNotRead);
+}
+
 struct LevelValues {
     int Current = 0;
     int Previous = 0;  // the level at the base; 0 means no base yet
