@@ -37,6 +37,16 @@ std::optional<long long> SimGame::parseHundredths(const std::string& text) {
     return *w * 100 + *f;
 }
 
+std::optional<GameScreen::Font> SimGame::parseFont(const std::string& name) {
+    if (name == "standard") {
+        return GameScreen::Font::Standard;
+    }
+    if (name == "second") {
+        return GameScreen::Font::Second;
+    }
+    return std::nullopt;
+}
+
 std::optional<WindowAction> SimGame::apply(const std::string& line, std::string& error) {
     std::istringstream in(line);
     std::string verb;
@@ -98,6 +108,14 @@ std::optional<WindowAction> SimGame::apply(const std::string& line, std::string&
         }
         readings.expHundredths = std::max(0LL, readings.expHundredths - *loss);
         return WindowAction::Redraw;
+    }
+    if (verb == "font" && words.size() == 1) {
+        if (auto chosen = parseFont(words[0])) {
+            font = *chosen;
+            return WindowAction::Redraw;
+        }
+        error = "unknown font: " + words[0];
+        return std::nullopt;
     }
     if (verb == "rename") {
         auto start = line.find("rename") + 6;

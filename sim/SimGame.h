@@ -17,17 +17,21 @@ enum class WindowAction { Redraw, Hide, Raise, Rename, Close };
 //   gain [exp P] [money M]            add to them; experience past 100 % levels up
 //   levelup                           next level, experience back to 0.00 %
 //   death [P]                         experience falls by P (default 1.00) percentage points
+//   font standard | font second       draw in the game's own font or in a second one
 //   hide | raise | rename TITLE | close
 class SimGame {
   public:
     GameReadings readings;
     std::string title = "KARVU Client 2.0";
+    GameScreen::Font font = GameScreen::Font::Standard;
 
     // Applies one command. nullopt (and an explanation in error) when the line is not one.
     std::optional<WindowAction> apply(const std::string& line, std::string& error);
 
     // "56.78" as hundredths of a percent; nullopt for anything else.
     static std::optional<long long> parseHundredths(const std::string& text);
+    // "standard" or "second"; nullopt for anything else.
+    static std::optional<GameScreen::Font> parseFont(const std::string& name);
 };
 
 // A timeline: lines "T COMMAND", T in seconds from the start (decimals allowed); blank lines

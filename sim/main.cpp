@@ -31,10 +31,11 @@ constexpr int kClientHeight = 600;
 
 const char* kUsage =
     "usage: karvu-sim [--title T] [--level N] [--exp P] [--money M]\n"
-    "                 [--control FIFO] [--timeline FILE] [--helper-window yes]\n"
+    "                 [--font standard|second] [--control FIFO] [--timeline FILE]\n"
+    "                 [--helper-window yes]\n"
     "commands (FIFO lines or timeline lines \"SECONDS COMMAND\"):\n"
     "  set [level N] [exp P] [money M] | gain [exp P] [money M] | levelup | death [P]\n"
-    "  hide | raise | rename TITLE | close\n";
+    "  font standard|second | hide | raise | rename TITLE | close\n";
 
 // A test program: an X error (say, focusing a window that is not mapped yet) is reported, not
 // fatal.
@@ -92,8 +93,9 @@ class SimWindow {
                         static_cast<int>(title.size()));
     }
 
-    void show(const mv::GameReadings& readings) {
-        m_screen = mv::GameScreen::render(mv::Settings{}, readings, kClientWidth, kClientHeight);
+    void show(const SimGame& game) {
+        m_screen = mv::GameScreen::render(mv::Settings{}, game.readings, kClientWidth,
+                                          kClientHeight, game.font);
         m_image->data = reinterpret_cast<char*>(m_screen.pixels.data());
         paint(0, 0, kClientWidth, kClientHeight);
     }
@@ -252,6 +254,8 @@ int main(int argc, char** argv) {
             game.title = value;
         } else if (arg == "--level" || arg == "--exp" || arg == "--money") {
             startCommands.push_back("set " + arg.substr(2) + " " + value);
+        } else if (arg == "--font") {
+            startCommands.push_back("font " + value);
         } else if (arg == "--control") {
             controlPath = value;
         } else if (arg == "--helper-window") {
@@ -315,7 +319,7 @@ int main(int argc, char** argv) {
                 XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 10, 10, 0, 0, 0),
                 game.title.c_str());
         }
-        window.show(game.readings);
+        window.show(game);
         const auto start = std::chrono::steady_clock::now();
         std::size_t nextTimed = 0;
         auto run = [&](const std::string& command) {
@@ -327,7 +331,7 @@ int main(int argc, char** argv) {
             }
             switch (*action) {
                 case WindowAction::Redraw:
-                    window.show(game.readings);
+                    window.show(game);
                     break;
                 case WindowAction::Hide:
                     window.hide();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "recognition/PatternText.h"
 
@@ -20,10 +21,53 @@ void plotColumn(PixelBlock& target, int x, int y, std::uint16_t bits, std::uint3
     }
 }
 
+// The second font: 5 x 7 shapes on rows 1-7, a blank column either side of them. Digits 0-9,
+// then the percent sign.
+constexpr const char* kSecondShapes[kGlyphCount][7] = {
+    {".###.", "#...#", "#..##", "#.#.#", "##..#", "#...#", ".###."},
+    {"..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."},
+    {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"},
+    {"#####", "...#.", "..#..", "...#.", "....#", "#...#", ".###."},
+    {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#."},
+    {"#####", "#....", "####.", "....#", "....#", "#...#", ".###."},
+    {"..##.", ".#...", "#....", "####.", "#...#", "#...#", ".###."},
+    {"#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."},
+    {".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###."},
+    {".###.", "#...#", "#...#", ".####", "....#", "...#.", ".##.."},
+    {"##...", "##..#", "...#.", "..#..", ".#...", "#..##", "...##"},
+};
+
+std::vector<std::uint16_t> secondGlyph(int glyph) {
+    std::vector<std::uint16_t> columns(7, 0);
+    for (int row = 0; row < 7; ++row) {
+        for (int c = 0; c < 5; ++c) {
+            if (kSecondShapes[glyph][row][c] == '#') {
+                columns[1 + c] = static_cast<std::uint16_t>(columns[1 + c] | 1u << (row + 1));
+            }
+        }
+    }
+    return columns;
+}
+
 }  // namespace
 
 int drawText(PixelBlock& target, const Settings& settings, int area, int x, int y,
-             std::string_view text, std::uint32_t ink) {
+             std::string_view text, std::uint32_t ink, Font font) {
+    if (font == Font::Second) {
+        for (char c : text) {
+            if (c == '.') {
+                for (int dx : {1, 2}) {
+                    plotColumn(target, x + dx, y, 0b11000000, ink);
+                }
+                x += 4;
+            } else if ((c >= '0' && c <= '9') || c == '%') {
+                for (std::uint16_t bits : secondGlyph(c == '%' ? kDelimiterGlyph : c - '0')) {
+                    plotColumn(target, x++, y, bits, ink);
+                }
+            }
+        }
+        return x;
+    }
     const int spacing = area == 1 ? 1 : 0;
     for (char c : text) {
         int glyph = -1;
@@ -67,14 +111,15 @@ std::string moneyText(const GameReadings& readings) {
     return std::to_string(readings.money);
 }
 
-PixelBlock render(const Settings& settings, const GameReadings& readings, int width, int height) {
+PixelBlock render(const Settings& settings, const GameReadings& readings, int width, int height,
+                  Font font) {
     PixelBlock screen(width, height);
     std::fill(screen.pixels.begin(), screen.pixels.end(), kBackground);
     const std::string texts[kAreaCount] = {levelText(readings), expText(readings),
                                            moneyText(readings)};
     for (int area = 0; area < kAreaCount; ++area) {
         const CaptureRect& r = settings.CaptureArea[area];
-        drawText(screen, settings, area, r.sx, r.sy, texts[area], kInk[area]);
+        drawText(screen, settings, area, r.sx, r.sy, texts[area], kInk[area], font);
     }
     return screen;
 }

@@ -20,18 +20,24 @@ struct GameReadings {
 // default binarization reads as ink, on a dark background.
 namespace GameScreen {
 
+// The glyphs the game draws with: its standard font (the reference patterns of the settings),
+// or a second one of other shapes, 7 columns wide in every area, as another version of the
+// game or another screen size might show.
+enum class Font { Standard, Second };
+
 inline constexpr std::uint32_t kBackground = bgr(16, 16, 40);
 // Ink per area: level and money bright (above their thresholds), experience a mid grey inside
 // the band between its threshold and its mask.
 inline constexpr std::uint32_t kInk[kAreaCount] = {bgr(255, 255, 255), bgr(120, 130, 120),
                                                    bgr(255, 240, 160)};
 
-// Draws text with area's glyphs with its top-left at x, y: digits as their reference
-// patterns, '%' as the experience delimiter, '.' as a one-pixel point that matches no glyph.
-// Experience glyphs get one blank column after each, as the game spaces them; the others carry
-// their spacing in their own blank columns. Returns the column after the last one drawn.
+// Draws text with area's glyphs with its top-left at x, y. In the standard font: digits as
+// their reference patterns, '%' as the experience delimiter, '.' as a one-pixel point that
+// matches no glyph; experience glyphs get one blank column after each, as the game spaces
+// them, the others carry their spacing in their own blank columns. In the second font every
+// glyph carries its spacing, '.' is a 2 x 2 dot. Returns the column after the last one drawn.
 int drawText(PixelBlock& target, const Settings& settings, int area, int x, int y,
-             std::string_view text, std::uint32_t ink);
+             std::string_view text, std::uint32_t ink, Font font = Font::Standard);
 
 // The texts the game writes: "125", "56.78%", "1234567".
 std::string levelText(const GameReadings& readings);
@@ -40,7 +46,7 @@ std::string moneyText(const GameReadings& readings);
 
 // A client area of width x height with the three readings drawn at their capture areas.
 PixelBlock render(const Settings& settings, const GameReadings& readings, int width = 800,
-                  int height = 600);
+                  int height = 600, Font font = Font::Standard);
 
 }  // namespace GameScreen
 

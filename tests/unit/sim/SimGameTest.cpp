@@ -53,12 +53,16 @@ TEST(SimGame, WindowCommands) {
     EXPECT_EQ(game.apply("close", error), WindowAction::Close);
     EXPECT_EQ(game.apply("rename   KARVU Client 2.1 \r", error), WindowAction::Rename);
     EXPECT_EQ(game.title, "KARVU Client 2.1");
+    EXPECT_EQ(game.apply("font second", error), WindowAction::Redraw);
+    EXPECT_EQ(game.font, GameScreen::Font::Second);
+    EXPECT_EQ(game.apply("font standard", error), WindowAction::Redraw);
+    EXPECT_EQ(game.font, GameScreen::Font::Standard);
 }
 
 TEST(SimGame, BadCommandsChangeNothing) {
-    for (const char* command :
-         {"set level 5 exp x", "set exp -1", "set exp 1.234", "set level", "gain foo 1",
-          "set money 12a", "jump", "hide now", "rename", "death -2", "levelup 3"}) {
+    for (const char* command : {"set level 5 exp x", "set exp -1", "set exp 1.234", "set level",
+                                "gain foo 1", "set money 12a", "jump", "hide now", "rename",
+                                "death -2", "levelup 3", "font", "font bold"}) {
         SimGame game;
         game.readings = {10, 9950, 1000};
         std::string error;
@@ -66,6 +70,7 @@ TEST(SimGame, BadCommandsChangeNothing) {
         EXPECT_FALSE(error.empty()) << command;
         expectReadings(game, {10, 9950, 1000});
         EXPECT_EQ(game.title, "KARVU Client 2.0");
+        EXPECT_EQ(game.font, GameScreen::Font::Standard);
     }
 }
 

@@ -1,0 +1,112 @@
+#include "learn/LearnCommand.h"
+
+#include <optional>
+#include <ostream>
+#include <string_view>
+
+#include "app/App.h"
+#include "app/Paths.h"
+#include "app/TextFile.h"
+#include "capture/Capture.h"
+#include "capture/ConvertArea.h"
+#include "config/ConfigFile.h"
+#include "config/ConfigText.h"
+#include "learn/LearnDigits.h"
+#include "startup/Startup.h"
+
+namespace mv::LearnCommand {
+
+namespace {
+
+constexpr const char* kAreaNames[kAreaCount] = {"level", "exp", "money"};
+constexpr const char* kUsage = "usage: mirvalto --learn LEVEL EXP MONEY [--home DIR]\n";
+
+}  // namespace
+
+bool requested(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--learn") {
+            return true;
+        }
+    }
+    return false;
+}
+
+int run(const std::vector<std::string>& args, const std::string& defaultFolder,
+        const std::function<std::unique_ptr<WindowSystem>()>& openWindows, std::ostream& out,
+        std::ostream& err) {
+    std::string folder = defaultFolder;
+    std::vector<std::string> typed;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--learn" && typed.empty() && i + kAreaCount < args.size()) {
+            typed.assign(args.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                         args.begin() + static_cast<std::ptrdiff_t>(i + 1 + kAreaCount));
+            i += kAreaCount;
+        } else if (args[i] == "--home" && i + 1 < args.size()) {
+            folder = args[++i];
+        } else {
+            err << kUsage;
+            return kBadArguments;
+        }
+    }
+    if (typed.empty()) {
+        err << kUsage;
+        return kBadArguments;
+    }
+    std::array<ShownValue, kAreaCount> values;
+    for (int area = 0; area < kAreaCount; ++area) {
+        auto value = parseShownValue(typed[area]);
+        if (!value) {
+            err << "mirvalto: " << kAreaNames[area] << " \"" << typed[area]
+                << "\" is not a number as the game shows it\n"
+                << kUsage;
+            return kBadArguments;
+        }
+        values[area] = std::move(*value);
+    }
+
+    App app;
+    app.programFolder = folder;
+    if (auto settings = ReadConfigQuiet(folder)) {
+        app.settings = std::move(*settings);
+    } else {
+        app.settings.SaveFolder = folder;
+    }
+    std::unique_ptr<WindowSystem> windows = openWindows();
+    if (!windows) {
+        err << "mirvalto: no display to look for \"" << app.settings.TargetWindowName << "\" on\n";
+        return kNoWindow;
+    }
+    app.ports.windows = windows.get();
+    WindowHandle window = FindTargetWindow(app);
+    if (!window) {
+        err << "mirvalto: no window titled \"" << app.settings.TargetWindowName << "\"\n";
+        return kNoWindow;
+    }
+
+    for (int area = 0; area < kAreaCount; ++area) {
+        ConvertArea(app, window, app.settings.CaptureArea[area], area,
+                    app.settings.BinarizeThreshold[area], app.settings.BinarizeMask[area]);
+    }
+    const Settings before = app.settings;
+    const auto lessons = learnAreas(app.settings, app.recognition.CapturedPattern, values);
+    bool all = true;
+    for (int area = 0; area < kAreaCount; ++area) {
+        const DigitLesson& lesson = lessons[area];
+        out << kAreaNames[area] << ": " << (lesson.ok() ? "" : "unchanged: ")
+            << describeLesson(lesson) << "\n";
+        all = all && lesson.ok();
+    }
+    if (app.settings != before) {
+        const std::string path = joinPath(folder, kConfigFileName);
+        Status written = writeTextFileAtomic(path, configText(app.settings, MakeAppTitle(app)));
+        if (!written) {
+            err << "mirvalto: the configuration was not written: " << written.error().description
+                << "\n";
+            return kSomeNotLearned;
+        }
+    }
+    return all ? kAllLearned : kSomeNotLearned;
+}
+
+}  // namespace mv::LearnCommand

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/TextFile.h"
+#include "capture/ReadCommand.h"
+#include "config/ConfigFile.h"
+#include "learn/LearnCommand.h"
+#include "platform/fake/FakeWindowSystem.h"
+#include "platform/fake/GameScreen.h"
+#include "support/ProgramConfig.h"
+#include "support/TestFolder.h"
+
+namespace mv {
+namespace {
+
+namespace fs = std::filesystem;
+using GameScreen::Font;
+
+class LearnCommandTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Settings s;
+        s.CaptureArea[1].ex = 50;  // room for the second font's "99.99%"
+        test::writeConfig(home.string(), s);
+        game = windows.addWindow(kDefaultTargetWindowName, PixelBlock(800, 600));
+    }
+
+    void show(const GameReadings& r, Font font) {
+        windows.setClient(game, GameScreen::render(Settings{}, r, 800, 600, font));
+    }
+
+    std::unique_ptr<WindowSystem> open() {
+        return available ? std::make_unique<FakeWindowSystem>(windows) : nullptr;
+    }
+
+    int learn(std::vector<std::string> args) {
+        out.str("");
+        err.str("");
+        return LearnCommand::run(
+            args, home.string(), [this] { return open(); }, out, err);
+    }
+
+    std::string read() {
+        std::ostringstream readOut, readErr;
+        ReadCommand::run(
+            {"--read"}, home.string(), [this] { return open(); }, readOut, readErr);
+        return readOut.str();
+    }
+
+    std::string config() const {
+        auto bytes = readFileBytes((home / kConfigFileName).string());
+        return bytes ? bytes.value() : std::string();
+    }
+
+    test::TestFolder folder;
+    fs::path home = folder.path();
+    FakeWindowSystem windows;
+    WindowHandle game;
+    bool available = true;
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(LearnCommandTest, LearnsTheSecondFontInRunsAndTellsWhatIsStillUnknown) {
+    show({125, 5678, 1234567}, Font::Second);
+    EXPECT_EQ(read(), "level: -\nexp: -\nmoney: -\n");
+
+    EXPECT_EQ(learn({"--learn", "125", "56.78%", "1,234,567"}), LearnCommand::kSomeNotLearned);
+    EXPECT_EQ(out.str(),
+              "level: learned 1 2 5; still unknown 0 3 4 6 7 8 9 (glyph width 7)\n"
+              "exp: learned 5 6 7 8; still unknown 0 1 2 3 4 9 (glyph width 7)\n"
+              "money: unchanged: the area shows 7 separate marks of ink, too few for the 9 "
+              "characters typed\n");
+    EXPECT_EQ(read(), "level: 125\nexp: 5678\nmoney: -\n");
+
+    EXPECT_EQ(learn({"--home", home.string(), "--learn", "125", "56.78", "1234567"}),
+              LearnCommand::kAllLearned);
+    EXPECT_EQ(out.str(),
+              "level: learned 1 2 5; still unknown 0 3 4 6 7 8 9 (glyph width 7)\n"
+              "exp: learned 5 6 7 8; still unknown 0 1 2 3 4 9 (glyph width 7)\n"
+              "money: learned 1 2 3 4 5 6 7; still unknown 0 8 9 (glyph width 7)\n");
+    EXPECT_EQ(read(), "level: 125\nexp: 5678\nmoney: 1234567\n");
+}
+
+TEST_F(LearnCommandTest, AValueThatDoesNotMatchChangesNothingAndSaysWhy) {
+    show({125, 5678, 1234567}, Font::Standard);
+    const std::string before = config();
+    EXPECT_EQ(learn({"--learn", "126", "56.78", "1234567"}), LearnCommand::kSomeNotLearned);
+    EXPECT_EQ(out.str().substr(0, out.str().find('\n')),
+              "level: unchanged: the glyph typed as 6 is the known pattern of 5: "
+              "0000004E008A008A00720000");
+    // The other areas were learned again as they were: the file is not touched.
+    EXPECT_EQ(config(), before);
+}
+
+TEST_F(LearnCommandTest, ExitCodes) {
+    show({125, 5678, 1234567}, Font::Standard);
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--learn"},
+             {"--learn", "125", "56.78"},
+             {"--learn", "125", "56.78", "12x"},
+             {"--learn", "125", "56.78", "1234567", "--dump"},
+             {"--learn", "125", "56.78", "1234567", "--home"},
+         }) {
+        EXPECT_EQ(learn(args), LearnCommand::kBadArguments) << args.size();
+        EXPECT_NE(err.str().find("usage: mirvalto --learn"), std::string::npos);
+    }
+    windows.setTitle(game, "KARVU Client 2.1");
+    EXPECT_EQ(learn({"--learn", "125", "56.78", "1234567"}), LearnCommand::kNoWindow);
+    EXPECT_EQ(out.str(), "");
+    available = false;
+    EXPECT_EQ(learn({"--learn", "125", "56.78", "1234567"}), LearnCommand::kNoWindow);
+}
+
+}  // namespace
+}  // namespace mv
