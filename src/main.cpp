@@ -11,6 +11,7 @@
 #include "app/App.h"
 #include "startup/Startup.h"
 #include "capture/ReadCommand.h"
+#include "learn/LearnCommand.h"
 #include "platform/FileSystem.h"
 #include "platform/PlatformLoader.h"
 #include "platform/WindowSystem.h"
@@ -31,7 +32,14 @@ constexpr const char* kUsage =
     "       mirvalto --read [--home DIR] [--dump]\n"
     "  reads the game window once with the folder's configuration and prints level, exp and\n"
     "  money (--dump: also each area's pattern text); exit 0 all read, 1 a reading failed,\n"
-    "  2 no game window\n";
+    "  2 no game window\n"
+    "\n"
+    "       mirvalto --learn LEVEL EXP MONEY [--home DIR]\n"
+    "  learns the game's digits from the three values it shows now, typed as shown (e.g.\n"
+    "  --learn 125 56.78% 1,234,567), and keeps the patterns of each area that then reads its\n"
+    "  value; it prints what was learned and what is still unknown, so run it again with other\n"
+    "  values until every digit is known; exit 0 all areas learned, 1 an area unchanged (the\n"
+    "  reason is printed), 2 no game window, 3 bad arguments\n";
 
 }  // namespace
 
@@ -39,6 +47,12 @@ int main(int argc, char** argv) {
     // Reading the game window needs no toolkit: it runs before Qt touches the display.
     if (mv::ReadCommand::requested(argc, argv)) {
         return mv::ReadCommand::run(
+            {argv + 1, argv + argc}, mv::files::executableFolder(),
+            [] { return mv::loadWindowSystem(); }, std::cout, std::cerr);
+    }
+
+    if (mv::LearnCommand::requested(argc, argv)) {
+        return mv::LearnCommand::run(
             {argv + 1, argv + argc}, mv::files::executableFolder(),
             [] { return mv::loadWindowSystem(); }, std::cout, std::cerr);
     }

@@ -10,11 +10,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <sstream>
 #include <thread>
 
 #include "app/App.h"
 #include "capture/ConvertArea.h"
+#include "config/ConfigFile.h"
 #include "platform/fake/GameScreen.h"
 #include "platform/x11/X11WindowSystem.h"
 #include "support/ProgramConfig.h"
@@ -140,8 +142,15 @@ class ReadE2ETest : public ::testing::Test {
     }
 
     Outcome read(const std::vector<std::string>& extra = {}) {
-        std::vector<std::string> args{MV_PROGRAM, "--read", "--home", home.string()};
+        std::vector<std::string> args{"--read", "--home", home.string()};
         args.insert(args.end(), extra.begin(), extra.end());
+        return program(args);
+    }
+    Outcome learn(const std::string& level, const std::string& exp, const std::string& money) {
+        return program({"--learn", level, exp, money, "--home", home.string()});
+    }
+    Outcome program(std::vector<std::string> args) {
+        args.insert(args.begin(), MV_PROGRAM);
         std::vector<char*> argv;
         for (const std::string& a : args) {
             argv.push_back(const_cast<char*>(a.c_str()));
@@ -169,6 +178,17 @@ class ReadE2ETest : public ::testing::Test {
     }
 
     void send(const std::string& command) { std::ofstream(control) << command << "\n"; }
+
+    // Shows readings in font and waits until the window has them.
+    bool show(const GameReadings& r, GameScreen::Font font) {
+        send("set level " + GameScreen::levelText(r) + " exp " +
+             GameScreen::expText(r).substr(0, GameScreen::expText(r).size() - 1) + " money " +
+             GameScreen::moneyText(r));
+        const PixelBlock expected = GameScreen::render(Settings{}, r, 800, 600, font);
+        return eventually([&] {
+            return windows->copyArea(game(), true, 0, 0, 800, 600).pixels == expected.pixels;
+        });
+    }
 
     WindowHandle game() { return windows->findWindow(kDefaultTargetWindowName); }
 
@@ -347,6 +367,65 @@ TEST_F(ReadE2ETest, HiddenOrClosedWindowNeverEndsTheProgram) {
               std::vector<std::uint32_t>(16, 0));
     EXPECT_EQ(windows->windowRect(window).width, 0);
     EXPECT_EQ(read().code, 2);
+}
+
+TEST_F(ReadE2ETest, LearnsASecondFontInFourRunsAndTheStandardOneBack) {
+    using GameScreen::Font;
+    Settings wider;
+    wider.CaptureArea[1].ex = 50;  // the second font's "99.99%" is 40 columns wide
+    test::writeConfig(home.string(), wider);
+    const fs::path config = home / kConfigFileName;
+
+    send("font second");
+    ASSERT_TRUE(show({125, 5678, 1234567}, Font::Second));
+    Outcome outcome = read();
+    EXPECT_EQ(outcome.code, 1);
+    EXPECT_EQ(outcome.out, "level: -\nexp: -\nmoney: -\n");
+
+    // Four captures hold every digit in every area; a level shows three at most.
+    const GameReadings lessons[] = {
+        {125, 5678, 1234567}, {349, 9012, 890}, {806, 3456, 1234567}, {71, 7890, 1234567}};
+    auto learnAll = [&](Font font) {
+        for (const GameReadings& r : lessons) {
+            ASSERT_TRUE(show(r, font));
+            outcome =
+                learn(GameScreen::levelText(r), GameScreen::expText(r), GameScreen::moneyText(r));
+            ASSERT_EQ(outcome.code, 0) << outcome.out << outcome.err;
+        }
+        EXPECT_NE(outcome.out.find("level: learned 1 7; every digit known"), std::string::npos)
+            << outcome.out;
+    };
+    learnAll(Font::Second);
+
+    std::mt19937 random(20261224);
+    for (int i = 0; i < 10; ++i) {
+        const GameReadings r{static_cast<int>(random() % 999 + 1),
+                             static_cast<long long>(random() % 10000),
+                             static_cast<long long>(random() % 1000000000)};
+        ASSERT_TRUE(show(r, Font::Second));
+        outcome = read();
+        EXPECT_EQ(outcome.code, 0);
+        EXPECT_EQ(outcome.out, "level: " + std::to_string(r.level) +
+                                   "\nexp: " + std::to_string(r.expHundredths) +
+                                   "\nmoney: " + std::to_string(r.money) + "\n");
+    }
+
+    // A value that is not what the game shows changes nothing and says why.
+    ASSERT_TRUE(show({125, 5678, 1234567}, Font::Second));
+    const std::string before = slurp(config);
+    outcome = learn("126", "56.78", "1234567");
+    EXPECT_EQ(outcome.code, 1);
+    EXPECT_EQ(outcome.out.substr(0, outcome.out.find('\n')),
+              "level: unchanged: the glyph typed as 6 is the known pattern of 5: "
+              "0000004E008A008A008A00720000");
+    EXPECT_EQ(slurp(config), before);
+
+    send("font standard");
+    ASSERT_TRUE(show({125, 5678, 1234567}, Font::Standard));
+    EXPECT_EQ(read().code, 1);
+    learnAll(Font::Standard);
+    ASSERT_TRUE(show({42, 1, 7}, Font::Standard));
+    EXPECT_EQ(read().out, "level: 42\nexp: 1\nmoney: 7\n");
 }
 
 }  // namespace
