@@ -49,6 +49,14 @@ void MainController::setTempStopRed(bool red) {
     m_view.menuStateChanged();
 }
 
+std::string MainController::statusLineText() const {
+    if (!m_measurement.logging()) {
+        return {};
+    }
+    return StatusLineText(m_measurement.recentFigures(), m_app.extended.StatusWindowMinutes,
+                          m_app.settings.MoneyScan);
+}
+
 void MainController::graphDataDisplay(GraphRefresh refresh) {
     switch (refresh) {
         case GraphRefresh::Keep:

@@ -82,6 +82,9 @@ class MainController : public MeasurementHost {
     // The closing steps; the close box runs them directly. A second call does nothing.
     void closeProgram();
 
+    // The status line: the recent window's rates and the time to the next level while logging.
+    std::string statusLineText() const;
+
     bool SuspendMode() const { return m_suspendMode; }
     const MainMenuState& menuState() const { return m_menu; }
     LogBox& txtLog() { return m_txtLog; }

@@ -24,7 +24,7 @@ ResizePlan planResize(int clientWidth, int clientHeight, bool graph) {
     return p;
 }
 
-DebugItems planDebugItems(bool dispMode, int clientHeight) {
+DebugItems planDebugItems(bool dispMode, int clientHeight, bool statusLine) {
     using namespace layout;
     DebugItems d;
     d.visible = dispMode;
@@ -32,6 +32,10 @@ DebugItems planDebugItems(bool dispMode, int clientHeight) {
                     kDebugHeight};
     d.logHeight = dispMode ? clientHeight - kLogTop - kDebugHeight - 16
                            : clientHeight - kLogTop - kDebugBottomGap;
+    if (statusLine) {
+        d.logHeight -= kStatusHeight + kStatusGap;
+        d.statusLine = {kLogX, kLogTop + d.logHeight + kStatusGap, kLogWidth, kStatusHeight};
+    }
     return d;
 }
 

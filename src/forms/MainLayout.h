@@ -49,6 +49,8 @@ inline constexpr int kLogX = 8, kLogTop = 152, kLogWidth = 465;
 inline constexpr int kDebugX = 8, kDebugWidth = 465, kDebugHeight = 37;
 inline constexpr int kDebugBottomGap = 8;
 inline constexpr int kGraphX = 480, kGraphY = 2;
+// Our status line under the log box: one row, taken from the log box's height.
+inline constexpr int kStatusHeight = 16, kStatusGap = 2;
 }  // namespace layout
 
 // What the resize step decides for a client area of w x h.
@@ -67,13 +69,15 @@ struct ResizePlan {
 // the window's own width, which is the client's (the window manager's frame lies outside).
 ResizePlan planResize(int clientWidth, int clientHeight, bool graph);
 
-// Where the log box ends and whether the debug strip shows, for a client height.
+// Where the log box ends, whether the debug strip shows, and where the status line goes, for a
+// client height.
 struct DebugItems {
     bool visible = false;
     LayoutRect debugStrip;  // frmDebug
     int logHeight = 0;      // txtLog
+    LayoutRect statusLine;  // lblStatusLine, when shown
     bool operator==(const DebugItems&) const = default;
 };
-DebugItems planDebugItems(bool dispMode, int clientHeight);
+DebugItems planDebugItems(bool dispMode, int clientHeight, bool statusLine);
 
 }  // namespace mv

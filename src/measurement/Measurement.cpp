@@ -306,6 +306,9 @@ void Measurement::MeasureProcedure() {
     } else {
         m.Money.Delta = Fixed();
     }
+    // Before the panel shows it, and before building the line takes the money interval back.
+    m_recent.add({m.MeasureTime.Current, m.Exp.Delta, m.MeasureTime.Elapsed, m.Money.Delta,
+                  moneyRead ? m.MoneyTime.Elapsed : 0, m.Lv.Delta > 0});
     DisplayResult(kDisplayUpdate);
 
     debugMark(8);
@@ -324,10 +327,6 @@ void Measurement::MeasureProcedure() {
         addGraphData(m.ExpRate, noMoney ? kNotRead : m.MoneyRate);
         m_host.graphDataDisplay(MeasurementHost::GraphRefresh::NewestAtScaleOne);
     }
-
-    // Before the line is built: building it takes back the money interval it used.
-    m_recent.add({m.MeasureTime.Current, m.Exp.Delta, m.MeasureTime.Elapsed, m.Money.Delta,
-                  moneyRead ? m.MoneyTime.Elapsed : 0, m.Lv.Delta > 0});
 
     debugMark(10);
     appendLog(MeasurementLine(stamp, m, s.MoneyScan));

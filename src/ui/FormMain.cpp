@@ -171,6 +171,10 @@ void FormMain::buildPanel(QWidget* client) {
     m_log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_log->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_log->setGeometry(kLogX, kLogTop, kLogWidth, 100);
+    m_status = new QLabel(client);
+    m_status->setObjectName(QStringLiteral("lblStatusLine"));
+    // The player may copy the estimate, as the log box's lines.
+    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     m_debug = new QFrame(client);
     m_debug->setObjectName(QStringLiteral("frmDebug"));
@@ -267,6 +271,12 @@ void FormMain::menuStateChanged() {
     menuAction("menuStop")->setEnabled(s.stopEnabled);
     m_tempStop->setStyleSheet(s.tempStopRed ? QStringLiteral("background-color: rgb(255, 0, 0);")
                                             : QString());
+    // Logging started or stopped: the status line shows its figures only while it runs.
+    showStatusLine();
+}
+
+void FormMain::showStatusLine() {
+    m_status->setText(qtText(m_controller->statusLineText()));
 }
 
 void FormMain::panelChanged() {
@@ -289,6 +299,7 @@ void FormMain::panelChanged() {
     set("lblElapseExp", p.ElapseExp);
     set("lblElapseMoney", p.ElapseMoney);
     m_frame1->repaint();
+    showStatusLine();
 }
 
 void FormMain::showPreview(int area, const Picture& picture) {
@@ -337,8 +348,10 @@ void FormMain::closeWindows() {
 void FormMain::DebugItemDisplay(bool DispMode) {
     ErrorTrap trap;
     trap.guard([&] {
-        const DebugItems d = planDebugItems(DispMode, clientHeight());
+        const DebugItems d = planDebugItems(DispMode, clientHeight(), m_app.extended.StatusLine);
         m_debug->setVisible(d.visible);
+        m_status->setVisible(m_app.extended.StatusLine);
+        place(m_status, d.statusLine);
         previewsVisible(d.visible);
         if (d.visible) {
             m_debug->move(d.debugStrip.x, d.debugStrip.y);

@@ -64,6 +64,7 @@ class FormMain : public QMainWindow, public MainView {
     void buildMenus();
     void resizeStep();
     void logChanged();
+    void showStatusLine();
 
     App& m_app;
     FormPopup& m_popup;
@@ -73,6 +74,7 @@ class FormMain : public QMainWindow, public MainView {
     std::array<QLabel*, 3> m_capture{};
     std::array<QLabel*, 3> m_preview{};
     QPlainTextEdit* m_log = nullptr;
+    QLabel* m_status = nullptr;
     QFrame* m_debug = nullptr;
     GraphWidget* m_graph = nullptr;
     std::array<QFrame*, 4> m_lines{};

@@ -15,6 +15,7 @@
 #include "ui/FormMain.h"
 #include "ui/FormPopup.h"
 #include "forms/MainLayout.h"
+#include "platform/fake/GameScreen.h"
 
 namespace mv {
 namespace {
@@ -60,7 +61,9 @@ TEST_F(FormMainTest, OpensAtItsDesignSizeWithTheTableLayout) {
     EXPECT_EQ(geometryOf("cmdTempStop"), QRect(8, 96, 73, 33));
     EXPECT_EQ(geometryOf("picCapture2"), QRect(328, 112, 145, 20));
     EXPECT_EQ(geometryOf("lblLog_t"), QRect(11, 136, 438, 13));
-    EXPECT_EQ(geometryOf("txtLog"), QRect(8, 152, 465, 346 - 152 - 8));
+    // The status line takes its row from the bottom of the log box.
+    EXPECT_EQ(geometryOf("txtLog"), QRect(8, 152, 465, 346 - 152 - 8 - 18));
+    EXPECT_EQ(geometryOf("lblStatusLine"), QRect(8, 346 - 8 - 16, 465, 16));
     EXPECT_EQ(geometryOf("frmGraph"), QRect(480, 2, 897 - 492, 346 - 6));
     EXPECT_EQ(geometryOf("lblStartMoney").x(), 350);
     EXPECT_EQ(geometryOf("lblStartMoney").width(), 84);
@@ -116,7 +119,9 @@ TEST_F(FormMainTest, ResizeSnapsToItsLimits) {
         if (c.graph) {
             EXPECT_EQ(graph->geometry(), QRect(480, 2, c.wantW - 492, c.wantH - 6));
         }
-        EXPECT_EQ(geometryOf("txtLog").height(), c.wantH - 152 - 8);
+        // The status line keeps its row under the log box at every size.
+        EXPECT_EQ(geometryOf("txtLog").height(), c.wantH - 152 - 8 - 18);
+        EXPECT_EQ(geometryOf("lblStatusLine").bottom() + 1, c.wantH - 8);
     }
 }
 
@@ -239,6 +244,45 @@ TEST_F(FormMainTest, ResultFrameMirrorsThePanelModel) {
     for (const auto& [name, field] : fields) {
         EXPECT_EQ(static_cast<QLabel*>(w.control(name))->text().toStdString(), *field);
     }
+}
+
+TEST_F(FormMainTest, WithoutTheStatusLineTheLogBoxKeepsItsRow) {
+    run.app.extended.StatusLine = false;
+    FormMain& w = window();
+    EXPECT_EQ(geometryOf("txtLog"), QRect(8, 152, 465, 346 - 152 - 8));
+    EXPECT_FALSE(w.control("lblStatusLine")->isVisible());
+    w.DebugItemDisplay(true);
+    EXPECT_EQ(geometryOf("txtLog").height(), 346 - 152 - 37 - 16);
+}
+
+TEST_F(FormMainTest, StatusLineShowsTheRecentRatesWhileLogging) {
+    run.app.settings.StartDelay = 0;
+    const WindowHandle game = run.windows.addWindow(run.app.settings.TargetWindowName, {});
+    run.windows.setForeground(game);
+    auto show = [this, game](long long exp) {
+        run.windows.setClient(game, GameScreen::render(run.app.settings, {125, exp, 0}));
+    };
+    show(3400);
+    FormMain& w = window();
+    w.DebugItemDisplay(true);
+    auto* status = static_cast<QLabel*>(w.control("lblStatusLine"));
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_EQ(geometryOf("txtLog").height(), 346 - 152 - 37 - 16 - 18);
+    EXPECT_EQ(geometryOf("lblStatusLine").bottom() + 1, geometryOf("frmDebug").top() - 8);
+
+    EXPECT_EQ(status->text().toStdString(), "");
+    w.controller().menuRun();
+    // Captures every six minutes from the start; the game gains 0.60 % between them.
+    const std::uint64_t start = run.clock.now();
+    for (int k = 1; k <= 2; ++k) {
+        run.clock.at(start + 360000 * k - 180000, [show, k] { show(3400 + 60 * k); });
+    }
+    run.clock.runUntil(start + 360000);
+    EXPECT_EQ(status->text().toStdString(), "計測中…");
+    run.clock.runUntil(start + 720000 + 30000);
+    EXPECT_EQ(status->text().toStdString(), "次のLvまで 約10時間48分  直近60分 6.00 %/h");
+    w.controller().menuStop();
+    EXPECT_EQ(status->text().toStdString(), "");
 }
 
 TEST_F(FormMainTest, LogBoxMirrorsTheLogModel) {
