@@ -1,5 +1,10 @@
 #include "capture/ConvertArea.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
 #include "app/App.h"
 #include "recognition/Binarizer.h"
 
@@ -10,9 +15,28 @@ void ConvertArea(App& app, WindowHandle window, const CaptureRect& area, int ind
     if (index < 0 || index >= kAreaCount) {
         return;
     }
-    PixelBlock block =
-        app.ports.windows->copyArea(window, true, area.sx, area.sy, area.ex, area.ey);
-    app.recognition.CapturedPattern[index] = Binarizer(threshold, mask).convert(block);
+    if (area.ex > kMaxConvertedWidth) {
+        app.recognition.CapturedPattern[index] = PatternText();
+        return;
+    }
+    constexpr int kStrip = 4096;
+    const Binarizer binarizer(threshold, mask);
+    const int rows = std::clamp(area.ey, 0, Binarizer::kPatternRows);
+    const int width = std::max(area.ex, 0);
+    std::vector<std::uint16_t> columns;
+    columns.reserve(static_cast<std::size_t>(width));
+    for (int x = 0; x < width; x += kStrip) {
+        const int strip = std::min(kStrip, width - x);
+        const long long left = static_cast<long long>(area.sx) + x;
+        if (left > std::numeric_limits<int>::max()) {
+            columns.resize(static_cast<std::size_t>(width), 0);  // beyond every window
+            break;
+        }
+        const std::vector<std::uint16_t> part = binarizer.columns(app.ports.windows->copyArea(
+            window, true, static_cast<int>(left), area.sy, strip, rows));
+        columns.insert(columns.end(), part.begin(), part.end());
+    }
+    app.recognition.CapturedPattern[index] = PatternText::fromColumns(std::move(columns));
 }
 
 }  // namespace mv

@@ -1,5 +1,6 @@
 #include "capture/ReadCommand.h"
 
+#include <exception>
 #include <ostream>
 #include <string_view>
 
@@ -11,13 +12,6 @@
 
 namespace mv::ReadCommand {
 
-namespace {
-
-constexpr const char* kAreaNames[kAreaCount] = {"level", "exp", "money"};
-constexpr const char* kUsage = "usage: mirvalto --read [--home DIR] [--dump]\n";
-
-}  // namespace
-
 bool requested(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::string_view(argv[i]) == "--read") {
@@ -27,9 +21,14 @@ bool requested(int argc, char** argv) {
     return false;
 }
 
-int run(const std::vector<std::string>& args, const std::string& defaultFolder,
-        const std::function<std::unique_ptr<WindowSystem>()>& openWindows, std::ostream& out,
-        std::ostream& err) {
+namespace {
+
+constexpr const char* kAreaNames[kAreaCount] = {"level", "exp", "money"};
+constexpr const char* kUsage = "usage: mirvalto --read [--home DIR] [--dump]\n";
+
+int readOnce(const std::vector<std::string>& args, const std::string& defaultFolder,
+             const std::function<std::unique_ptr<WindowSystem>()>& openWindows, std::ostream& out,
+             std::ostream& err) {
     std::string folder = defaultFolder;
     bool dump = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -68,6 +67,11 @@ int run(const std::vector<std::string>& args, const std::string& defaultFolder,
 
     bool allRead = true;
     for (int area = 0; area < kAreaCount; ++area) {
+        if (app.settings.CaptureArea[area].ex > kMaxConvertedWidth) {
+            err << "mirvalto: the " << kAreaNames[area] << " area is "
+                << app.settings.CaptureArea[area].ex << " pixels wide; at most "
+                << kMaxConvertedWidth << " can be read\n";
+        }
         ConvertArea(app, window, app.settings.CaptureArea[area], area,
                     app.settings.BinarizeThreshold[area], app.settings.BinarizeMask[area]);
         std::string reading = RecognizeArea(app, area);
@@ -81,6 +85,23 @@ int run(const std::vector<std::string>& args, const std::string& defaultFolder,
         }
     }
     return allRead ? kAllRead : kSomeFailed;
+}
+
+}  // namespace
+
+int run(const std::vector<std::string>& args, const std::string& defaultFolder,
+        const std::function<std::unique_ptr<WindowSystem>()>& openWindows, std::ostream& out,
+        std::ostream& err) {
+    // Whatever a hand-edited configuration makes go wrong is a failed reading with its reason,
+    // never an end by an uncaught exception.
+    try {
+        return readOnce(args, defaultFolder, openWindows, out, err);
+    } catch (const std::exception& e) {
+        err << "mirvalto: the reading failed: " << e.what() << "\n";
+    } catch (...) {
+        err << "mirvalto: the reading failed\n";
+    }
+    return kSomeFailed;
 }
 
 }  // namespace mv::ReadCommand

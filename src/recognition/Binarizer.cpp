@@ -4,10 +4,6 @@
 
 namespace mv {
 
-namespace {
-constexpr int kPatternRows = 16;
-}  // namespace
-
 // With mask >= 0 the mask first moves levels: down to 0 above the mask when the threshold is
 // below it, up to 1020 at or below it otherwise; then ink is every level from the threshold up.
 // Settings come from a hand-edited file, so the products are kept wide.
@@ -33,8 +29,8 @@ Binarizer::Binarizer(int threshold, int mask) {
     }
 }
 
-PatternText Binarizer::convert(const PixelBlock& block) const {
-    // An area without rows still gives one blank group per column.
+std::vector<std::uint16_t> Binarizer::columns(const PixelBlock& block) const {
+    // An area without rows still gives one blank value per column.
     std::vector<std::uint16_t> columns(static_cast<std::size_t>(std::max(block.width, 0)), 0);
     const int rows = std::clamp(block.height, 0, kPatternRows);
     std::uint16_t* column = columns.data();
@@ -45,7 +41,7 @@ PatternText Binarizer::convert(const PixelBlock& block) const {
                 static_cast<std::uint16_t>(static_cast<unsigned>(isInk(level(row[x]))) << r);
         }
     }
-    return PatternText::fromColumns(std::move(columns));
+    return columns;
 }
 
 }  // namespace mv

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/PixelBlock.h"
 #include "recognition/PatternText.h"
 
@@ -11,6 +14,8 @@ namespace mv {
 class Binarizer {
   public:
     static constexpr int kMaxLevel = 1020;
+    // Only the top 16 rows can reach the pattern text; rows below them are not read.
+    static constexpr int kPatternRows = 16;
 
     Binarizer(int threshold, int mask);
 
@@ -22,8 +27,11 @@ class Binarizer {
         return (static_cast<unsigned>(level - m_low[0]) <= m_span[0]) |
                (static_cast<unsigned>(level - m_low[1]) <= m_span[1]);
     }
-    // Only the top 16 rows can reach the pattern text; rows below them are not read.
-    PatternText convert(const PixelBlock& block) const;
+    PatternText convert(const PixelBlock& block) const {
+        return PatternText::fromColumns(columns(block));
+    }
+    // The block's column values, one per pixel column, from its top kPatternRows rows.
+    std::vector<std::uint16_t> columns(const PixelBlock& block) const;
 
     static int level(std::uint32_t pixel) {
         return static_cast<int>((pixel & 0xFF) + ((pixel >> 7) & 0x1FE) + ((pixel >> 16) & 0xFF));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -33,9 +35,11 @@ using namespace std::chrono_literals;
 constexpr const char* kAllThree = "level: 125\nexp: 5678\nmoney: 1234567\n";
 
 struct Outcome {
-    int code = -1;
+    int code = -1;  // -2: still running after ten seconds, then killed
     std::string out;
     std::string err;
+    double seconds = 0;
+    long peakKb = 0;  // the child's peak resident memory
 };
 
 std::string slurp(const fs::path& path) {
@@ -166,10 +170,26 @@ class ReadE2ETest : public ::testing::Test {
                                          0600);
         pid_t pid = 0;
         Outcome outcome;
+        const auto started = std::chrono::steady_clock::now();
         if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
             int status = 0;
-            waitpid(pid, &status, 0);
-            outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            rusage usage{};
+            bool hung = false;
+            while (wait4(pid, &status, WNOHANG, &usage) == 0) {
+                if (std::chrono::steady_clock::now() - started > 10s) {
+                    kill(pid, SIGKILL);
+                    wait4(pid, &status, 0, &usage);
+                    hung = true;
+                    break;
+                }
+                std::this_thread::sleep_for(2ms);
+            }
+            outcome.seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            outcome.peakKb = usage.ru_maxrss;
+            outcome.code = hung                ? -2
+                           : WIFEXITED(status) ? WEXITSTATUS(status)
+                                               : 128 + WTERMSIG(status);
         }
         posix_spawn_file_actions_destroy(&actions);
         outcome.out = slurp(out);
@@ -240,6 +260,71 @@ TEST_F(ReadE2ETest, AreaPartlyOutsideTheWindowFailsThatReadingOnly) {
         Outcome outcome = read();
         EXPECT_EQ(outcome.code, 1) << c.area;
         EXPECT_EQ(outcome.out, c.expected);
+    }
+}
+
+// Hand-edited configurations that once ended the reading by an exception or took gigabytes:
+// each answers within a second in bounded memory, with its readings and its reason.
+TEST_F(ReadE2ETest, HostileConfigurationsAnswerPromptlyInBoundedMemory) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const std::string levelFailed = "level: -\nexp: 5678\nmoney: 1234567\n";
+    struct Case {
+        const char* name;
+        std::function<void(Settings&)> edit;
+        int code;
+        std::string out;
+        std::string err;  // a part of what it says on stderr
+    };
+    const Case cases[] = {
+        {"an oversized level area",
+         [](Settings& s) {
+             s.CaptureArea[0] = {53, 4, 100000, 100000};
+         },
+         0, kAllThree, ""},
+        {"30000 x 30000",
+         [](Settings& s) {
+             s.CaptureArea[0] = {53, 4, 30000, 30000};
+         },
+         0, kAllThree, ""},
+        {"the greatest height",
+         [](Settings& s) {
+             s.CaptureArea[0] = {53, 4, 30, kMax};
+         },
+         0, kAllThree, ""},
+        {"the greatest width",
+         [](Settings& s) {
+             s.CaptureArea[0] = {53, 4, kMax, 9};
+         },
+         1, levelFailed, "the level area is 2147483647 pixels wide; at most 1048576 can be read"},
+        {"the greatest values everywhere",
+         [](Settings& s) {
+             s.CaptureArea[0] = {kMax, kMax, kMax, kMax};
+         },
+         1, levelFailed, "the level area is 2147483647 pixels wide"},
+        {"the least corner, the greatest size",
+         [](Settings& s) {
+             s.CaptureArea[0] = {kMin, kMin, kMax, kMax};
+         },
+         1, levelFailed, "the level area is 2147483647 pixels wide"},
+        {"negative values",
+         [](Settings& s) {
+             s.CaptureArea[0] = {-100000, -100000, -30, -9};
+         },
+         1, levelFailed, ""},
+        {"a huge GraphAveNum", [](Settings& s) { s.GraphAveNum = kMax; }, 0, kAllThree, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings s;
+        c.edit(s);
+        test::writeConfig(home.string(), s);
+        const Outcome outcome = read();
+        EXPECT_EQ(outcome.code, c.code) << outcome.err;
+        EXPECT_EQ(outcome.out, c.out);
+        EXPECT_NE(outcome.err.find(c.err), std::string::npos) << outcome.err;
+        EXPECT_LT(outcome.seconds, 1.0);
+        EXPECT_LT(outcome.peakKb, 100 * 1024);
     }
 }
 

@@ -93,6 +93,38 @@ TEST_F(CaptureTest, AreaLeavingTheWindowReadsAsBackgroundAndFails) {
     EXPECT_EQ(text.substr(4 * 20), std::string(4 * 54, '0'));
 }
 
+// A hand-edited area far larger than the window: the pattern keeps one group per asked
+// column, but only the rows that reach it are copied, a strip at a time; one wider than any
+// pattern is not copied at all and its reading fails.
+TEST_F(CaptureTest, HugeAreasCopyOnlyWhatCanReachThePattern) {
+    const std::string normal = [&] {
+        read(game, 0);
+        return app.recognition.CapturedPattern[0].text();
+    }();
+    app.settings.CaptureArea[0] = {53, 4, 10000, 30000};
+    const std::size_t before = windows.copies().size();
+    EXPECT_EQ(read(game, 0), "125");
+    const std::string& text = app.recognition.CapturedPattern[0].text();
+    ASSERT_EQ(text.size(), 4u * 10000);
+    EXPECT_EQ(text.substr(0, normal.size()), normal);
+    EXPECT_EQ(text.find_first_not_of('0', 4 * 800), std::string::npos) << "blank past the window";
+    int columns = 0;
+    for (std::size_t i = before; i < windows.copies().size(); ++i) {
+        const auto& copy = windows.copies()[i];
+        EXPECT_LE(copy.height, 16);
+        EXPECT_LE(copy.width, 4096);
+        EXPECT_EQ(copy.sx, 53 + columns);
+        columns += copy.width;
+    }
+    EXPECT_EQ(columns, 10000);
+
+    app.settings.CaptureArea[0] = {53, 4, kMaxConvertedWidth + 1, 9};
+    const std::size_t copies = windows.copies().size();
+    EXPECT_EQ(read(game, 0), "");
+    EXPECT_EQ(app.recognition.CapturedPattern[0].text(), "");
+    EXPECT_EQ(windows.copies().size(), copies);
+}
+
 TEST_F(CaptureTest, HiddenOrClosedWindowYieldsNoDigits) {
     windows.setVisible(game, false);
     EXPECT_EQ(read(game, 0), "");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <sstream>
 
 #include "app/App.h"
@@ -112,6 +113,29 @@ TEST_F(ReadCommandTest, DumpAddsEachAreasPatternText) {
     }
     // The level glyph "1" starts the level area's text: two blank columns, then its stroke.
     EXPECT_EQ(got[3].substr(15, 24), Settings{}.ReferencePattern[1][0]);
+}
+
+// A desktop whose copies fail as an allocation may: the reading reports why and fails.
+class FailingCopies : public WindowSystem {
+  public:
+    explicit FailingCopies(FakeWindowSystem& windows) : m_windows(windows) {}
+    WindowHandle findWindow(const std::string& title) override {
+        return m_windows.findWindow(title);
+    }
+    WindowHandle foregroundWindow() override { return m_windows.foregroundWindow(); }
+    WindowRect windowRect(WindowHandle window) override { return m_windows.windowRect(window); }
+    PixelBlock copyArea(WindowHandle, bool, int, int, int, int) override { throw std::bad_alloc(); }
+
+  private:
+    FakeWindowSystem& m_windows;
+};
+
+TEST_F(ReadCommandTest, AFailureInsideTheReadingIsReportedAndExitsOne) {
+    EXPECT_EQ(ReadCommand::run(
+                  {"--read"}, home.string(),
+                  [this] { return std::make_unique<FailingCopies>(windows); }, out, err),
+              ReadCommand::kSomeFailed);
+    EXPECT_EQ(err.str(), "mirvalto: the reading failed: std::bad_alloc\n");
 }
 
 TEST_F(ReadCommandTest, RejectsUnknownArguments) {
