@@ -10,8 +10,10 @@
 #include "graph/GraphTime.h"
 #include "platform/Clock.h"
 #include "screenshot/SaveWindowImage.h"
+#include "forms/NumberInput.h"
 #include "tools/EnvironmentReport.h"
 #include "tools/HelpDocuments.h"
+#include "tools/RandomTools.h"
 
 namespace mv {
 namespace {
@@ -212,6 +214,28 @@ void MainController::menuPrtScr() {
     m_view.showWindow();
     AppendLogText(m_txtLog, "\r\nプリントスクリーン実行\r\n\r\n");
     DebugLog(m_app, "Print Screen ･･･ End ");
+}
+
+void MainController::menuRandomOne(NumberInput& input) {
+    DebugLog(m_app, "Click : RandomOne ");
+    const std::optional<int> n = wholeInput(input.InputCheckBox(
+        2, 32000, 10, 1, "乱数の上限値を入力してください", "らんだまーオンリーONE"));
+    if (!n) {
+        return;
+    }
+    const int r = RandomInteger(m_app.random, *n, 1);
+    AppendLogText(m_txtLog, "\r\n  1 ～ " + std::to_string(*n) + " の範囲で、今回の乱数は " +
+                                std::to_string(r) + " です\r\n\r\n");
+}
+
+void MainController::menuRandomSome(NumberInput& input) {
+    DebugLog(m_app, "Click : RandomSome ");
+    const std::optional<int> n = wholeInput(input.InputCheckBox(
+        2, 128, 6, 1, "乱数の個数を入力してください", "らんだまーステキなサムシング"));
+    if (!n) {
+        return;
+    }
+    AppendLogText(m_txtLog, "\r\n" + RandomSequence(m_app.random, *n, 1, 10, 4) + "\r\n\r\n");
 }
 
 void MainController::menuEnd() {

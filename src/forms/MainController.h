@@ -14,6 +14,7 @@
 namespace mv {
 
 struct App;
+class NumberInput;
 class Timer;
 
 // The menu bar's and the temporary-stop button's state: idle, logging or suspended.
@@ -76,6 +77,9 @@ class MainController : public MeasurementHost {
     void menuOperatingInfo();
     // "プリントスクリーン": the window in front ten seconds later, as one screenshot.
     void menuPrtScr();
+    // "らんだまーオンリーONE" and "らんだまーステキなサムシング": the number asked with input.
+    void menuRandomOne(NumberInput& input);
+    void menuRandomSome(NumberInput& input);
     void menuVersion();
     // "終了": the closing steps after its click line.
     void menuEnd();

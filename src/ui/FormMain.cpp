@@ -15,6 +15,7 @@
 #include "app/DebugLog.h"
 #include "measurement/LogLines.h"
 #include "tools/ExecuteFile.h"
+#include "ui/FormInputCheck.h"
 #include "ui/FormPopup.h"
 #include "ui/FormVersion.h"
 #include "ui/GraphWidget.h"
@@ -220,8 +221,14 @@ void FormMain::buildMenus() {
     item(bar, "menuStop", "停止", [this] { m_controller->menuStop(); });
     QMenu* tools = bar->addMenu(QStringLiteral("ツール"));
     tools->setObjectName(QStringLiteral("menuTool"));
-    item(tools, "menuRandomOne", "らんだまーオンリーONE", {});
-    item(tools, "menuRandomSome", "らんだまーステキなサムシング", {});
+    item(tools, "menuRandomOne", "らんだまーオンリーONE", [this] {
+        FormInputCheck input(*m_app.ports.questions, this);
+        m_controller->menuRandomOne(input);
+    });
+    item(tools, "menuRandomSome", "らんだまーステキなサムシング", [this] {
+        FormInputCheck input(*m_app.ports.questions, this);
+        m_controller->menuRandomSome(input);
+    });
     item(tools, "menuPrtScr", "プリントスクリーン", [this] { m_controller->menuPrtScr(); });
     QMenu* help = bar->addMenu(QStringLiteral("ヘルプ"));
     help->setObjectName(QStringLiteral("menuHelp"));

@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "tools/EnvironmentReport.h"
 #include "forms/MainController.h"
+#include "forms/NumberInput.h"
 
 namespace mv {
 namespace {
@@ -63,6 +64,25 @@ class MainControllerTest : public ::testing::Test {
 
   private:
     std::unique_ptr<MainController> m_controller;
+};
+
+// The numeric input dialog answering with one value; notes what it was asked.
+class AnsweringInput : public NumberInput {
+  public:
+    explicit AnsweringInput(double answer) : m_answer(answer) {}
+    double InputCheckBox(double min, double max, double ini, double increment,
+                         const std::string& Msg, const std::string& Title) override {
+        asked = {min, max, ini, increment};
+        guide = Msg;
+        caption = Title;
+        return m_answer;
+    }
+    std::vector<double> asked;
+    std::string guide;
+    std::string caption;
+
+  private:
+    double m_answer;
 };
 
 const MainMenuState kIdle{true, false, "開始", false};
@@ -195,6 +215,41 @@ TEST_F(MainControllerTest, ClosingRunsItsStepsInOrderOnce) {
     // Focus coming back while the windows close draws nothing from the released buffer.
     controller().activated();
     EXPECT_EQ(view.frameDisplays, 0);
+}
+
+TEST_F(MainControllerTest, RandomOneWritesOneNumberOrNothingOnACancel) {
+    AnsweringInput cancel(CancelValue);
+    controller().menuRandomOne(cancel);
+    EXPECT_EQ(cancel.asked, (std::vector<double>{2, 32000, 10, 1}));
+    EXPECT_EQ(cancel.guide, "乱数の上限値を入力してください");
+    EXPECT_EQ(cancel.caption, "らんだまーオンリーONE");
+    EXPECT_EQ(controller().txtLog().text(), "");
+    EXPECT_EQ(run.debugLines().back(), "Click : RandomOne ");
+
+    AnsweringInput two(2);
+    controller().menuRandomOne(two);
+    const std::string& text = controller().txtLog().text();
+    EXPECT_TRUE(text == "\r\n  1 ～ 2 の範囲で、今回の乱数は 1 です\r\n\r\n" ||
+                text == "\r\n  1 ～ 2 の範囲で、今回の乱数は 2 です\r\n\r\n")
+        << text;
+}
+
+TEST_F(MainControllerTest, RandomSomeListsOneToNInTheLogBox) {
+    AnsweringInput cancel(CancelValue);
+    controller().menuRandomSome(cancel);
+    EXPECT_EQ(cancel.asked, (std::vector<double>{2, 128, 6, 1}));
+    EXPECT_EQ(cancel.guide, "乱数の個数を入力してください");
+    EXPECT_EQ(cancel.caption, "らんだまーステキなサムシング");
+    EXPECT_EQ(controller().txtLog().text(), "");
+
+    AnsweringInput ten(10);
+    controller().menuRandomSome(ten);
+    const std::string& text = controller().txtLog().text();
+    const std::string heading = "\r\n  1 ～ 10 の範囲の乱数列は以下のとおりです\r\n    ";
+    ASSERT_EQ(text.substr(0, heading.size()), heading);
+    // Ten columns of five, a line of four spaces, an empty line.
+    EXPECT_EQ(text.size(), heading.size() + 50 + 2 + 4 + 4);
+    EXPECT_EQ(text.substr(heading.size() + 50), "\r\n    \r\n\r\n");
 }
 
 }  // namespace
