@@ -1,7 +1,11 @@
-# mv_module(NAME DEPS ...): a static library from every .cpp in the current folder.
+# mv_module(NAME DEPS ... SYSTEM ... EXCLUDE ...): a static library from every .cpp in the current
+# folder but the EXCLUDE ones (which another file of this system stands in for).
 function(mv_module name)
-  cmake_parse_arguments(M "" "" "DEPS;SYSTEM" ${ARGN})
+  cmake_parse_arguments(M "" "" "DEPS;SYSTEM;EXCLUDE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(excluded ${M_EXCLUDE})
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)

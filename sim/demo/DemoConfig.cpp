@@ -38,8 +38,7 @@ class ReportingQuestions : public mv::Questions {
 // The local time now, for the debug line a failed write leaves.
 mv::LocalTime localNow() {
     std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
+    const std::tm tm = *std::localtime(&t);  // the tool has no other thread
     return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, 0};
 }
 
