@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     platform->fillPorts(app.ports);
 
     mv::StartupServices services = platform->startupServices();
-    if (!mv::RunStartup(app, services)) {
+    if (!mv::runStartup(app, services)) {
         return 1;
     }
     // The final unload step has written the last lines: nothing is left to wait for.

@@ -82,6 +82,6 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    mv::ConfigFile(app, mv::kConfigWrite);
+    mv::ConfigFile(app, mv::ConfigMode::Write);
     return questions.asked() ? 1 : 0;
 }

@@ -16,7 +16,7 @@ std::string NowText(Clock& clock) {
     return NowText(clock.localTime());
 }
 
-std::optional<LocalTime> ParseDateTimeText(std::string_view text) {
+std::optional<LocalTime> parseDateTimeText(std::string_view text) {
     static constexpr std::string_view kShape = "0000/00/00 00:00:00";
     if (text.size() != kShape.size()) {
         return std::nullopt;
@@ -48,28 +48,28 @@ std::optional<LocalTime> ParseDateTimeText(std::string_view text) {
     return t;
 }
 
-std::string LoggingStampText(const LocalTime& t) {
+std::string loggingStampText(const LocalTime& t) {
     char text[32];
     std::snprintf(text, sizeof text, "%04d%02d%02d%02d%02d", t.year, t.month, t.day, t.hour,
                   t.minute);
     return text;
 }
 
-std::string LineStampText(const LocalTime& t) {
+std::string lineStampText(const LocalTime& t) {
     char text[32];
     std::snprintf(text, sizeof text, "%02d/%02d %02d:%02d", t.month, t.day, t.hour, t.minute);
     return text;
 }
 
-std::int64_t LocalDays(const LocalTime& t) {
+std::int64_t localDays(const LocalTime& t) {
     using namespace std::chrono;
     const sys_days day =
         year{t.year} / month{static_cast<unsigned>(t.month)} / static_cast<unsigned>(t.day);
     return day.time_since_epoch().count();
 }
 
-std::int64_t LocalSeconds(const LocalTime& t) {
-    return LocalDays(t) * 86400 + t.hour * 3600 + t.minute * 60 + t.second;
+std::int64_t localSeconds(const LocalTime& t) {
+    return localDays(t) * 86400 + t.hour * 3600 + t.minute * 60 + t.second;
 }
 
 }  // namespace mv

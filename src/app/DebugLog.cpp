@@ -15,12 +15,12 @@ namespace {
 // The image writer's thread logs its failures too: one entry at a time.
 std::mutex g_logMutex;
 
-void writeEntry(const App& app, const std::string& stamp, std::string_view text, int NewFile) {
+void writeEntry(const App& app, const std::string& stamp, std::string_view text, int newFile) {
     std::lock_guard lock(g_logMutex);
     std::string path = joinPath(app.programFolder, kDebugLogName);
     bool exists = FileExists(path);
     LineMode mode = LineMode::Append;
-    if (!exists || NewFile == 1) {
+    if (!exists || newFile == 1) {
         if (exists) {
             // The backup is only a courtesy: the new log starts even when it cannot be made.
             (void)copyFile(path, joinPath(app.programFolder, kDebugBackupName));
@@ -36,15 +36,15 @@ void writeEntry(const App& app, const std::string& stamp, std::string_view text,
 
 }  // namespace
 
-void DebugLog(const App& app, std::string_view text, int NewFile) {
-    writeEntry(app, NowText(*app.ports.clock), text, NewFile);
+void DebugLog(const App& app, std::string_view text, int newFile) {
+    writeEntry(app, NowText(*app.ports.clock), text, newFile);
 }
 
-void DebugLogStamped(const App& app, const std::string& stamp, std::string_view text) {
+void debugLogStamped(const App& app, const std::string& stamp, std::string_view text) {
     writeEntry(app, stamp, text, 0);
 }
 
-std::string ErrorTrapText(std::string_view procedure, const Error& error) {
+std::string errorTrapText(std::string_view procedure, const Error& error) {
     std::string line = "Error Trap : ";
     line += procedure;
     line += " : CODE";
@@ -66,7 +66,7 @@ void ErrorTrap::guard(const std::function<void()>& step) {
 
 void ErrorTrap::finish(const App& app, std::string_view procedure) const {
     if (m_last) {
-        DebugLog(app, ErrorTrapText(procedure, *m_last));
+        DebugLog(app, errorTrapText(procedure, *m_last));
     }
 }
 

@@ -14,17 +14,17 @@ struct App;
 inline constexpr const char* kDebugLogName = "debug.txt";
 inline constexpr const char* kDebugBackupName = "debugBackUp.txt";
 
-// Writes NowText() + " " + text + CR LF to the program folder's debug.txt. NewFile = 1 starts
+// Writes NowText() + " " + text + CR LF to the program folder's debug.txt. newFile = 1 starts
 // a new log: an existing one is first copied over debugBackUp.txt. Any other value appends
 // (and creates a missing log without a backup). Never fails visibly: a log that cannot be
 // written is not reported anywhere.
-void DebugLog(const App& app, std::string_view text, int NewFile = 0);
+void DebugLog(const App& app, std::string_view text, int newFile = 0);
 // The same entry, appended, with a stamp taken beforehand: for threads other than the UI
 // thread, which must not read the clock port. Entries from several threads never interleave.
-void DebugLogStamped(const App& app, const std::string& stamp, std::string_view text);
+void debugLogStamped(const App& app, const std::string& stamp, std::string_view text);
 
 // "Error Trap : " + procedure + " : CODE" + number + two spaces + description.
-std::string ErrorTrapText(std::string_view procedure, const Error& error);
+std::string errorTrapText(std::string_view procedure, const Error& error);
 
 // The error trap of one procedure: each failing step is noted and the procedure goes on;
 // finish() writes the one error-trap line with the last error, or nothing when none occurred.

@@ -17,7 +17,7 @@ std::string joinPath(std::string_view a, std::string_view b) {
     return out;
 }
 
-Status MakeFolderWith(std::string path, char sep, const FolderOps& ops) {
+Status makeFolderWith(std::string path, char sep, const FolderOps& ops) {
     if (path.empty() || path.back() != sep) {
         path += sep;
     }
@@ -57,7 +57,7 @@ Status MakeFolder(const std::string& path) {
                       }
                       return {};
                   }};
-    return MakeFolderWith(path, '/', ops);
+    return makeFolderWith(path, '/', ops);
 }
 
 }  // namespace mv

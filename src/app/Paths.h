@@ -25,7 +25,7 @@ struct FolderOps {
 // starts with two separators is a network path (server, share): the folders from the share on
 // are created only when the share folder exists; without one, or with no share, nothing is
 // created and the result is ok. The first level that cannot be created stops with its error.
-Status MakeFolderWith(std::string path, char sep, const FolderOps& ops);
+Status makeFolderWith(std::string path, char sep, const FolderOps& ops);
 // The real file system with "/" separators.
 Status MakeFolder(const std::string& path);
 

@@ -25,7 +25,7 @@ class StringBuffer {
     void BufferSize(int n);
 
     // The text's length in characters.
-    int Length() const { return m_length; }
+    int length() const { return m_length; }
 
     void Append(std::string_view s);
     void Append2(std::string_view a, std::string_view b);

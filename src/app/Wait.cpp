@@ -7,7 +7,7 @@
 namespace mv {
 
 double TickMs(Clock& clock) {
-    return static_cast<double>(clock.tickMs());
+    return static_cast<double>(clock.counterMs());
 }
 
 void WaitMs(Clock& clock, long long ms) {

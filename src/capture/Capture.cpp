@@ -5,11 +5,11 @@
 
 namespace mv {
 
-WindowHandle FindTargetWindow(App& app) {
+WindowHandle findTargetWindow(App& app) {
     return app.ports.windows->findWindow(app.settings.TargetWindowName);
 }
 
-bool IsForegroundWindow(App& app, WindowHandle window) {
+bool isForegroundWindow(App& app, WindowHandle window) {
     return window && app.ports.windows->foregroundWindow() == window;
 }
 

@@ -10,10 +10,10 @@ struct App;
 
 // The game window: found again for every capture by its exact title (TargetWindowName), never
 // kept. The empty handle when no such window exists; callers then skip the capture.
-WindowHandle FindTargetWindow(App& app);
+WindowHandle findTargetWindow(App& app);
 
 // Whether window is the one the user is working in; measurements capture only then.
-bool IsForegroundWindow(App& app, WindowHandle window);
+bool isForegroundWindow(App& app, WindowHandle window);
 
 // A rectangle of window as a picture: measured from the client area's top-left (clientArea)
 // or from the top-left of the whole window with its frame. Parts outside the window are black.

@@ -47,7 +47,7 @@ int readOnce(const std::vector<std::string>& args, const std::string& defaultFol
 
     App app;
     app.programFolder = folder;
-    if (auto settings = ReadConfigQuiet(folder)) {
+    if (auto settings = readConfigQuiet(folder)) {
         app.settings = std::move(*settings);
     }
     // A single reading has no game to share the processor with: no need to spread it out.
@@ -59,7 +59,7 @@ int readOnce(const std::vector<std::string>& args, const std::string& defaultFol
         return kNoWindow;
     }
     app.ports.windows = windows.get();
-    WindowHandle window = FindTargetWindow(app);
+    WindowHandle window = findTargetWindow(app);
     if (!window) {
         err << "mirvalto: no window titled \"" << app.settings.TargetWindowName << "\"\n";
         return kNoWindow;

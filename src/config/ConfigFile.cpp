@@ -59,22 +59,22 @@ std::optional<std::string> readConfig(const std::string& path, Settings& s, Erro
 }
 
 // The import offered when only the older file is there; the next mode.
-int offerImport(App& app) {
+ConfigMode offerImport(App& app) {
     const std::string oldPath = configPath(app, kOldConfigFileName);
     if (!FileExists(oldPath))
-        return kConfigReset;
+        return ConfigMode::Reset;
     const std::string question =
         "以前の設定ファイルが見つかりました。" + kCrLf + "　　共通する設定を引き継ぎますか？";
     if (ask(app, question, kReadTitle, MsgButtons::YesNo) != MsgAnswer::Yes)
-        return kConfigReset;
+        return ConfigMode::Reset;
     if (ConfigFileOld(app, oldPath) != -1)
-        return kConfigScreenMode;
+        return ConfigMode::ScreenMode;
     ask(app, kUnreadable, kReadTitle, MsgButtons::Ok);
-    return kConfigReset;
+    return ConfigMode::Reset;
 }
 
-// Mode 16; the next mode, 0 when nothing more is to be done.
-int readStep(App& app) {
+// The read mode; the next mode, none when nothing more is to be done.
+std::optional<ConfigMode> readStep(App& app) {
     const std::string path = configPath(app, kConfigFileName);
     if (!FileExists(path))
         return offerImport(app);
@@ -110,7 +110,7 @@ int readStep(App& app) {
         // A backup that cannot be made is not worth a message of its own; the reset follows.
         (void)copyFile(path, configPath(app, kConfigBackupName));
         trap.finish(app, "ConfigFile");
-        return kConfigReset;
+        return ConfigMode::Reset;
     }
 
     Settings& s = app.settings;
@@ -120,7 +120,9 @@ int readStep(App& app) {
             kReadTitle, MsgButtons::Ok);
         write = true;
     }
-    return write ? kConfigWrite : 0;
+    if (write)
+        return ConfigMode::Write;
+    return std::nullopt;
 }
 
 // Full screen or window decides where the capture areas lie.
@@ -153,29 +155,29 @@ void writeStep(App& app, const BeforeReplace& beforeReplace) {
 
 }  // namespace
 
-void ConfigFile(App& app, int mode, const BeforeReplace& beforeReplace) {
+void ConfigFile(App& app, ConfigMode mode, const BeforeReplace& beforeReplace) {
     // Each step names the one that follows it, as the modes chain: read → write, or
     // read/reset → screen mode → write.
-    int next = mode;
-    while (next != 0) {
+    ConfigMode next = mode;
+    for (bool more = true; more;) {
         switch (next) {
-            case kConfigRead:
-                next = readStep(app);
+            case ConfigMode::Read:
+                if (const std::optional<ConfigMode> after = readStep(app))
+                    next = *after;
+                else
+                    more = false;
                 break;
-            case kConfigReset:
+            case ConfigMode::Reset:
                 applyDefaults(app.settings, ResetStep::General, app.programFolder, true);
-                next = kConfigScreenMode;
+                next = ConfigMode::ScreenMode;
                 break;
-            case kConfigScreenMode:
+            case ConfigMode::ScreenMode:
                 screenModeStep(app);
-                next = kConfigWrite;
+                next = ConfigMode::Write;
                 break;
-            case kConfigWrite:
+            case ConfigMode::Write:
                 writeStep(app, beforeReplace);
-                next = 0;
-                break;
-            default:
-                next = 0;
+                more = false;
                 break;
         }
     }
@@ -197,7 +199,7 @@ int ConfigFileOld(App& app, const std::string& path) {
     return -1;
 }
 
-std::optional<Settings> ReadConfigQuiet(const std::string& folder) {
+std::optional<Settings> readConfigQuiet(const std::string& folder) {
     const std::string path = joinPath(folder, kConfigFileName);
     if (!FileExists(path))
         return std::nullopt;

@@ -10,11 +10,13 @@ namespace mv {
 
 struct App;
 
-// Modes of ConfigFile.
-inline constexpr int kConfigReset = 1;       // defaults, the screen-mode question, then a write
-inline constexpr int kConfigScreenMode = 2;  // internal: after a reset or an import
-inline constexpr int kConfigRead = 16;       // read the file (repairs end in a write)
-inline constexpr int kConfigWrite = 32;      // write the file from Settings
+// Modes of ConfigFile, with the program's numbers.
+enum class ConfigMode {
+    Reset = 1,       // defaults, the screen-mode question, then a write
+    ScreenMode = 2,  // internal: after a reset or an import
+    Read = 16,       // read the file (repairs end in a write)
+    Write = 32,      // write the file from Settings
+};
 
 inline constexpr const char* kConfigFileName = "MV2KConfig.ini";
 inline constexpr const char* kConfigBackupName = "MV2ConfigBack.ini";
@@ -24,7 +26,7 @@ inline constexpr const char* kOldConfigFileName = "MV2Config.ini";
 // asking the user where the file leaves a choice. Never fails to the caller: on return every
 // field of app.settings holds a usable value. beforeReplace runs once a write's temporary file
 // is complete, just before it replaces the file (tests use it to fail the write there).
-void ConfigFile(App& app, int mode, const BeforeReplace& beforeReplace = {});
+void ConfigFile(App& app, ConfigMode mode, const BeforeReplace& beforeReplace = {});
 
 // Imports the general settings of the older configuration file at path into app.settings.
 // 0 when every field was read; -1 when the file is missing (silently) or a field failed (one
@@ -35,6 +37,6 @@ int ConfigFileOld(App& app, const std::string& path);
 // the file is missing or unreadable. Fields the file does not hold keep their declared
 // defaults (the save folder is folder), and a window name on the last line longer than four
 // characters is taken as the target.
-std::optional<Settings> ReadConfigQuiet(const std::string& folder);
+std::optional<Settings> readConfigQuiet(const std::string& folder);
 
 }  // namespace mv

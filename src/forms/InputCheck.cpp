@@ -84,14 +84,14 @@ InputKey inputKey(char32_t typed) {
     return InputKey::Swallow;
 }
 
-void InputCheck::open(double min, double max, double ini, double increment, std::string Msg,
-                      std::string Title) {
+void InputCheck::open(double min, double max, double ini, double increment, std::string msg,
+                      std::string title) {
     m_lower = std::min(min, max);
     m_upper = std::max(min, max);
     m_value = ini;
     m_step = std::fabs(increment);
-    m_guide = std::move(Msg);
-    m_title = Title.empty() ? kDefaultTitle : std::move(Title);
+    m_guide = std::move(msg);
+    m_title = title.empty() ? kDefaultTitle : std::move(title);
     m_text = shortestDecimal(ini);
 }
 

@@ -42,8 +42,8 @@ class InputCheck {
     explicit InputCheck(Questions& questions) : m_questions(questions) {}
 
     // The opening steps: bounds sorted, the texts set, the initial value in txtInput.
-    void open(double min, double max, double ini, double increment, std::string Msg,
-              std::string Title);
+    void open(double min, double max, double ini, double increment, std::string msg,
+              std::string title);
 
     std::string txtInput() const { return m_text; }
     void setTxtInput(std::string text) { m_text = std::move(text); }

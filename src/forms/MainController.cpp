@@ -28,7 +28,7 @@ MainController::MainController(App& app, MainView& view, std::function<void()> e
       m_view(view),
       m_endProcess(std::move(endProcess)),
       m_measurement(app, m_txtLog, *this),
-      m_captureTimer(app.ports.clock->createTimer([this] { m_measurement.CaptureIntervalTick(); })),
+      m_captureTimer(app.ports.clock->createTimer([this] { m_measurement.captureIntervalTick(); })),
       m_watch(app, m_measurement, m_txtLog),
       m_graph(
           app, [this] { return m_graphBuffer.get(); },
@@ -55,11 +55,11 @@ std::string MainController::statusLineText() const {
     if (!m_measurement.logging()) {
         return {};
     }
-    return StatusLineText(m_measurement.recentFigures(), m_app.extended.StatusWindowMinutes,
-                          m_app.settings.MoneyScan);
+    return formatStatusLine(m_measurement.recentFigures(), m_app.extended.StatusWindowMinutes,
+                            m_app.settings.MoneyScan);
 }
 
-void MainController::graphDataDisplay(GraphRefresh refresh) {
+void MainController::refreshGraph(GraphRefresh refresh) {
     switch (refresh) {
         case GraphRefresh::Keep:
             break;
@@ -78,7 +78,7 @@ void MainController::load() {
     trap.guard([&] { m_view.setCaption(m_app.AppTitle); });
     trap.guard([&] { setLoggingMenus(false, false, m_menu.runCaption); });
     trap.guard([&] { m_txtLog.clear(); });
-    trap.guard([&] { m_measurement.DisplayResult(kDisplayClear); });
+    trap.guard([&] { m_measurement.DisplayResult(DisplayMode::Clear); });
     trap.guard([&] {
         if (!m_app.DebugMode) {
             m_view.previewsVisible(false);
@@ -98,7 +98,7 @@ void MainController::load() {
     trap.guard([&] { setLoggingMenus(true, false, kIdleCaption); });
     trap.guard([&] {
         if (m_app.settings.AutoStart) {
-            m_measurement.SwitchLogging(kLoggingStart);
+            m_measurement.SwitchLogging(LoggingMode::Start);
             DebugLog(m_app, "Log AutoStart ･･･ ");
         }
     });
@@ -115,14 +115,14 @@ void MainController::activated() {
         HidePopupMessage(m_app);
     }
     if (m_app.settings.Graph) {
-        m_view.graphFrameDisplay();
+        m_view.redrawGraphFrame();
     }
     SeedRandom(m_app);
 }
 
 void MainController::menuRun() {
     DebugLog(m_app, "Click : Run ");
-    m_measurement.SwitchLogging(kLoggingStart);
+    m_measurement.SwitchLogging(LoggingMode::Start);
     DebugLog(m_app, "Loging ManualStart ･･･ ");
     setTempStopRed(false);
     m_suspendMode = false;
@@ -134,8 +134,8 @@ void MainController::menuStop() {
     if (m_app.PopupShown) {
         HidePopupMessage(m_app);
     }
-    m_measurement.DisplayResult(kDisplaySummary);
-    m_measurement.SwitchLogging(kLoggingStop);
+    m_measurement.DisplayResult(DisplayMode::Summary);
+    m_measurement.SwitchLogging(LoggingMode::Stop);
     DebugLog(m_app, "Loging Stop ･･･ End ");
     setTempStopRed(false);
     m_suspendMode = false;
@@ -146,7 +146,7 @@ void MainController::cmdTempStop() {
     ChangeSuspend(kTempStopWaitSec);
 }
 
-void MainController::ChangeSuspend(int WaitSec) {
+void MainController::ChangeSuspend(int waitSec) {
     ErrorTrap trap;
     trap.guard([&] {
         if (m_suspendMode) {
@@ -155,8 +155,8 @@ void MainController::ChangeSuspend(int WaitSec) {
             DebugLog(m_app, "Suspend Mode Off ");
             if (m_measurement.logging()) {
                 m_captureTimer->setEnabled(true);
-                WaitMs(*m_app.ports.clock, static_cast<long long>(WaitSec) * 1000);
-                m_measurement.CaptureIntervalTick();
+                WaitMs(*m_app.ports.clock, static_cast<long long>(waitSec) * 1000);
+                m_measurement.captureIntervalTick();
             }
             return;
         }
@@ -171,7 +171,7 @@ void MainController::ChangeSuspend(int WaitSec) {
 }
 
 void MainController::openDocument(HelpDocument document) {
-    ShowHelpDocument(m_app, document, [this](bool busy) { m_view.setBusyPointer(busy); });
+    showHelpDocument(m_app, document, [this](bool busy) { m_view.setBusyPointer(busy); });
 }
 
 void MainController::menuQuick() {
@@ -204,10 +204,10 @@ void MainController::menuPrtScr() {
     if (m_app.Closing) {
         return;
     }
-    if (MakeScreenshotFolder(m_app, "menuPrtScr")) {
+    if (makeScreenshotFolder(m_app, "menuPrtScr")) {
         SaveWindowImage(m_app,
-                        ScreenshotFolder(m_app.settings) + "PrtScr" +
-                            ScreenshotStamp(m_app.ports.clock->localTime()),
+                        screenshotFolder(m_app.settings) + "PrtScr" +
+                            screenshotStamp(m_app.ports.clock->localTime()),
                         m_app.settings.SaveFormat);
     }
     CaptureBeep(*m_app.ports.sound, m_app.settings.BeepBeep);
@@ -251,12 +251,12 @@ void MainController::closeProgram() {
     m_app.Closing = true;
     m_captureTimer->setEnabled(false);
     m_watch.stop();
-    m_measurement.DisplayResult(kDisplaySummary);
+    m_measurement.DisplayResult(DisplayMode::Summary);
     m_graphBuffer.reset();
     AppendLogText(m_txtLog, kClosingNotice);
     m_view.closeWindows();
-    FinishScreenshots(m_app);
-    FinalUnload(m_app);
+    finishScreenshots(m_app);
+    finalUnload(m_app);
     m_endProcess();
 }
 

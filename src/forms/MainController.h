@@ -39,7 +39,7 @@ class MainView {
     virtual void showPreview(int area, const Picture& picture) = 0;
     virtual void previewsVisible(bool visible) = 0;
     // The graph frame laid out again for its widget's size, then drawn.
-    virtual void graphFrameDisplay() = 0;
+    virtual void redrawGraphFrame() = 0;
     virtual void setBusyPointer(bool busy) = 0;
     // The message popup back to the size a start of logging gives it.
     virtual void resetPopupSize() = 0;
@@ -68,7 +68,7 @@ class MainController : public MeasurementHost {
     void menuRun();
     void menuStop();
     void cmdTempStop();
-    void ChangeSuspend(int WaitSec);
+    void ChangeSuspend(int waitSec);
     // The help documents in the program's folder.
     void menuQuick();
     void menuHowToUse();
@@ -105,7 +105,7 @@ class MainController : public MeasurementHost {
         m_view.showPreview(area, picture);
     }
     GraphBuffer* graphBuffer() override { return m_graphBuffer.get(); }
-    void graphDataDisplay(GraphRefresh refresh) override;
+    void refreshGraph(GraphRefresh refresh) override;
     void watchTakeBase() override { m_watch.takeBase(); }
     void watchDropBase() override { m_watch.dropBase(); }
     void setBusyPointer(bool busy) override { m_view.setBusyPointer(busy); }

@@ -14,7 +14,7 @@ class NumberInput {
   public:
     virtual ~NumberInput() = default;
     virtual double InputCheckBox(double min, double max, double ini, double increment,
-                                 const std::string& Msg, const std::string& Title) = 0;
+                                 const std::string& msg, const std::string& title) = 0;
 };
 
 // A result as a whole-number setting: rounded to the nearest whole number, halves to the even

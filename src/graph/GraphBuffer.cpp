@@ -40,16 +40,16 @@ Fixed average(Fixed sum, int count) {
 GraphBuffer::GraphBuffer(NowSource now)
     : m_now(std::move(now)), m_samples(kInitialSize, NewGraphData(0, {}, {}, {}, {})) {}
 
-GraphFormat GraphBuffer::NewGraphData(double Time, Fixed RateE, Fixed RateM, Fixed RateAveE,
-                                      Fixed RateAveM) {
-    return GraphFormat(Time, RateE, RateM, RateAveE, RateAveM);
+GraphFormat GraphBuffer::NewGraphData(double time, Fixed rateE, Fixed rateM, Fixed rateAveE,
+                                      Fixed rateAveM) {
+    return GraphFormat(time, rateE, rateM, rateAveE, rateAveM);
 }
 
-Result<const GraphFormat*> GraphBuffer::Value(int Index) const {
-    if (Index < 0 || Index >= BufferSize()) {
+Result<const GraphFormat*> GraphBuffer::Value(int index) const {
+    if (index < 0 || index >= BufferSize()) {
         return kSubscriptOutOfRange;
     }
-    return &m_samples[static_cast<std::size_t>(Index)];
+    return &m_samples[static_cast<std::size_t>(index)];
 }
 
 Status GraphBuffer::BufferSize(int size) {
@@ -77,28 +77,28 @@ std::int32_t GraphBuffer::MaxValueRateAveM() const {
     return roundHalfEven(m_maxValue.RateAveM());
 }
 
-void GraphBuffer::DataShift(int n, int ShiftDirection) {
+void GraphBuffer::DataShift(int n, int shiftDirection) {
     if (n < 0) {
         return;
     }
     n = std::min(n, BufferSize());
     auto first = m_samples.begin();
     auto last = m_samples.end();
-    if (ShiftDirection == kTowardsOlder) {
+    if (shiftDirection == kTowardsOlder) {
         std::rotate(first, last - n, last);
         std::fill(first, first + n, NewGraphData(0, {}, {}, {}, {}));
-    } else if (ShiftDirection == kTowardsNewer) {
+    } else if (shiftDirection == kTowardsNewer) {
         std::rotate(first, first + n, last);
         std::fill(last - n, last, NewGraphData(0, {}, {}, {}, {}));
     }
 }
 
-void GraphBuffer::AddGraphData(Fixed nRateE, Fixed nRateM, int AveNum, int MaxNum, double nTime) {
+void GraphBuffer::AddGraphData(Fixed nRateE, Fixed nRateM, int aveNum, int maxNum, double nTime) {
     DataShift(1, kTowardsOlder);
     if (nTime == 0) {
         nTime = m_now();
     }
-    AveNum = std::min(AveNum, BufferSize());
+    aveNum = std::min(aveNum, BufferSize());
 
     GraphFormat& newest = m_samples.front();
     newest.Time(nTime);
@@ -106,11 +106,11 @@ void GraphBuffer::AddGraphData(Fixed nRateE, Fixed nRateM, int AveNum, int MaxNu
     newest.RateM(capRate(nRateM));
 
     // Empty samples count as real zeros; only the no-value marker leaves the window.
-    int countE = AveNum;
-    int countM = AveNum;
+    int countE = aveNum;
+    int countM = aveNum;
     Fixed sumE;
     Fixed sumM;
-    for (int i = 0; i < AveNum; ++i) {
+    for (int i = 0; i < aveNum; ++i) {
         const GraphFormat& s = m_samples[static_cast<std::size_t>(i)];
         if (s.RateE() == kNoValue) {
             --countE;
@@ -125,15 +125,15 @@ void GraphBuffer::AddGraphData(Fixed nRateE, Fixed nRateM, int AveNum, int MaxNu
     }
     newest.RateAveE(average(sumE, countE));
     newest.RateAveM(average(sumM, countM));
-    m_aveNum = AveNum;
+    m_aveNum = aveNum;
 
-    FindMaxValue(MaxNum);
+    FindMaxValue(maxNum);
 }
 
-void GraphBuffer::FindMaxValue(int MaxNum) {
+void GraphBuffer::FindMaxValue(int maxNum) {
     m_maxValue.Clear();
-    MaxNum = std::min(MaxNum, BufferSize());
-    for (int i = 0; i < MaxNum; ++i) {
+    maxNum = std::min(maxNum, BufferSize());
+    for (int i = 0; i < maxNum; ++i) {
         const GraphFormat& s = m_samples[static_cast<std::size_t>(i)];
         m_maxValue.Time(std::max(m_maxValue.Time(), s.Time()));
         m_maxValue.RateE(std::max(m_maxValue.RateE(), s.RateE()));
@@ -141,7 +141,7 @@ void GraphBuffer::FindMaxValue(int MaxNum) {
         m_maxValue.RateAveE(std::max(m_maxValue.RateAveE(), s.RateAveE()));
         m_maxValue.RateAveM(std::max(m_maxValue.RateAveM(), s.RateAveM()));
     }
-    m_maxNum = MaxNum;
+    m_maxNum = maxNum;
 }
 
 }  // namespace mv

@@ -26,7 +26,7 @@ class GraphBuffer {
 
     // The stored sample at 0-based position Index (0 = newest), or error 9 outside the
     // buffer. The pointer is valid until the buffer is next changed.
-    Result<const GraphFormat*> Value(int Index) const;
+    Result<const GraphFormat*> Value(int index) const;
 
     int BufferSize() const { return static_cast<int>(m_samples.size()); }
     // 0 or less fails with error 9 and changes nothing; above kMaxSize is taken as kMaxSize.
@@ -41,13 +41,13 @@ class GraphBuffer {
     std::int32_t MaxValueRateAveE() const;
     std::int32_t MaxValueRateAveM() const;
 
-    void DataShift(int n, int ShiftDirection);
-    void AddGraphData(Fixed nRateE, Fixed nRateM, int AveNum, int MaxNum, double nTime = 0);
+    void DataShift(int n, int shiftDirection);
+    void AddGraphData(Fixed nRateE, Fixed nRateM, int aveNum, int maxNum, double nTime = 0);
 
   private:
-    static GraphFormat NewGraphData(double Time, Fixed RateE, Fixed RateM, Fixed RateAveE,
-                                    Fixed RateAveM);
-    void FindMaxValue(int MaxNum);
+    static GraphFormat NewGraphData(double time, Fixed rateE, Fixed rateM, Fixed rateAveE,
+                                    Fixed rateAveM);
+    void FindMaxValue(int maxNum);
 
     NowSource m_now;
     std::vector<GraphFormat> m_samples;

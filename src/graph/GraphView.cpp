@@ -282,7 +282,7 @@ void GraphView::GraphFrameDisplay() {
     GraphDataDisplay(GraphPositionX, GraphScaleY);
 }
 
-void GraphView::GraphDataDisplay(int PositionX, float ScaleY) {
+void GraphView::GraphDataDisplay(int positionX, float scaleY) {
     const Settings& s = m_app.settings;
     // While the program closes the buffer is already released and nobody sees the graph.
     if (!s.Graph || m_app.Closing || !m_menusSettled()) {
@@ -299,8 +299,8 @@ void GraphView::GraphDataDisplay(int PositionX, float ScaleY) {
     if (!buffer) {
         trap.note(kObjectNotSet);
     } else {
-        fullE = wholeScale(GraphScaleE(scaledMaximum(ScaleY, buffer->MaxValueRateE())));
-        fullM = wholeScale(GraphScaleM(scaledMaximum(ScaleY, buffer->MaxValueRateM())));
+        fullE = wholeScale(GraphScaleE(scaledMaximum(scaleY, buffer->MaxValueRateE())));
+        fullM = wholeScale(GraphScaleM(scaledMaximum(scaleY, buffer->MaxValueRateM())));
     }
     trap.guard([&] {
         setCaption(f.lblGraph_Tt,
@@ -326,7 +326,7 @@ void GraphView::GraphDataDisplay(int PositionX, float ScaleY) {
     m_drawing.clear();
     const int x0 = f.picWidthPx();
     const int h = f.picHeightPx() - 1;
-    const Plot plot{PositionX, n, static_cast<float>(x0),
+    const Plot plot{positionX, n, static_cast<float>(x0),
                     static_cast<float>(x0) / static_cast<float>(n - 1), h};
     // Without a buffer both full scales stayed 0, so nothing below reads from it.
     const AxisCurves axes[] = {
@@ -359,14 +359,14 @@ void GraphView::stretchAxes(float step) {
     redraw();
 }
 
-void GraphView::lblGraph_El_Click(int Index) {
-    if (Index == 0) {
+void GraphView::lblGraph_El_Click(int index) {
+    if (index == 0) {
         stretchAxes(kScaleStep);
     }
 }
 
-void GraphView::lblGraph_Ml_Click(int Index) {
-    lblGraph_El_Click(Index);
+void GraphView::lblGraph_Ml_Click(int index) {
+    lblGraph_El_Click(index);
 }
 
 void GraphView::lblGraph_Et_Click() {
@@ -377,9 +377,9 @@ void GraphView::lblGraph_Mt_Click() {
     stretchAxes(-kScaleStep);
 }
 
-void GraphView::lblGraph_Tl_Click(int Index) {
+void GraphView::lblGraph_Tl_Click(int index) {
     const int n = m_app.settings.GraphTimeScale;
-    if (Index == 1) {
+    if (index == 1) {
         DebugLog(m_app, "Click : Graph Old View ");
         if (const GraphBuffer* buffer = m_buffer()) {
             GraphPositionX += n / 4;
@@ -387,7 +387,7 @@ void GraphView::lblGraph_Tl_Click(int Index) {
                 GraphPositionX = buffer->BufferSize() - n - 1;
             }
         }
-    } else if (Index == 0) {
+    } else if (index == 0) {
         DebugLog(m_app, "Click : Graph New View ");
         GraphPositionX = std::max(GraphPositionX - n / 4, 0);
     } else {

@@ -116,14 +116,14 @@ class GraphView {
 
     // Lays the controls out for the frame's size, then draws the data for the current view.
     void GraphFrameDisplay();
-    // Writes the labels and redraws the curves with PositionX at the right edge.
-    void GraphDataDisplay(int PositionX, float ScaleY);
+    // Writes the labels and redraws the curves with positionX at the right edge.
+    void GraphDataDisplay(int positionX, float scaleY);
 
-    void lblGraph_El_Click(int Index);
-    void lblGraph_Ml_Click(int Index);
+    void lblGraph_El_Click(int index);
+    void lblGraph_Ml_Click(int index);
     void lblGraph_Et_Click();
     void lblGraph_Mt_Click();
-    void lblGraph_Tl_Click(int Index);
+    void lblGraph_Tl_Click(int index);
     void picGraph_Click();
 
     const GraphFrame& frame() const { return m_frame; }

@@ -67,7 +67,7 @@ int run(const std::vector<std::string>& args, const std::string& defaultFolder,
 
     App app;
     app.programFolder = folder;
-    if (auto settings = ReadConfigQuiet(folder)) {
+    if (auto settings = readConfigQuiet(folder)) {
         app.settings = std::move(*settings);
     } else {
         app.settings.SaveFolder = folder;
@@ -78,7 +78,7 @@ int run(const std::vector<std::string>& args, const std::string& defaultFolder,
         return kNoWindow;
     }
     app.ports.windows = windows.get();
-    WindowHandle window = FindTargetWindow(app);
+    WindowHandle window = findTargetWindow(app);
     if (!window) {
         err << "mirvalto: no window titled \"" << app.settings.TargetWindowName << "\"\n";
         return kNoWindow;
@@ -99,7 +99,7 @@ int run(const std::vector<std::string>& args, const std::string& defaultFolder,
     }
     if (app.settings != before) {
         const std::string path = joinPath(folder, kConfigFileName);
-        Status written = writeTextFileAtomic(path, configText(app.settings, MakeAppTitle(app)));
+        Status written = writeTextFileAtomic(path, configText(app.settings, makeAppTitle(app)));
         if (!written) {
             err << "mirvalto: the configuration was not written: " << written.error().description
                 << "\n";

@@ -4,7 +4,7 @@
 
 namespace mv {
 
-std::optional<Fixed> CaptionValue(std::string_view caption) {
+std::optional<Fixed> captionValue(std::string_view caption) {
     std::string number;
     bool signSeen = false;
     bool pointSeen = false;

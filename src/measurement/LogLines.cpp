@@ -10,7 +10,7 @@ const Fixed kHundred = Fixed::fromInt(100);
 
 }  // namespace
 
-std::string PercentText(Fixed percent) {
+std::string percentText(Fixed percent) {
     // A one-column field overflows to exactly " " + the number + spaces: FormatValue's rounding
     // without a duplicate of it.
     std::string field = FormatValue(percent, 1, 0, 2, true);
@@ -19,17 +19,17 @@ std::string PercentText(Fixed percent) {
     return field.substr(first, last - first + 1) + " ％";
 }
 
-std::string FirstLine(const std::string& stamp, const MeasurementState& s) {
+std::string firstLine(const std::string& stamp, const MeasurementState& s) {
     return stamp + FormatValue(s.LvRead, 6, 1, 0) +
-           FormatValue(PercentText(s.ExpRead / kHundred), 11, 1, 0) +
+           FormatValue(percentText(s.ExpRead / kHundred), 11, 1, 0) +
            FormatValue(s.MoneyRead, 15, 1, 0);
 }
 
-std::string MeasurementLine(const std::string& stamp, MeasurementState& s, bool moneyScan) {
+std::string measurementLine(const std::string& stamp, MeasurementState& s, bool moneyScan) {
     std::string line =
-        stamp + FormatValue(s.LvRead, 6, 1, 0) + FormatValue(PercentText(s.Exp.Delta), 11, 1, 0) +
+        stamp + FormatValue(s.LvRead, 6, 1, 0) + FormatValue(percentText(s.Exp.Delta), 11, 1, 0) +
         FormatValue(s.Money.Delta, 15, 1, 0) + FormatValue(s.ElapsedMinutes, 7, 1, 1) +
-        FormatValue(PercentText(s.ExpRate), 11, 1, 0);
+        FormatValue(percentText(s.ExpRate), 11, 1, 0);
     if (moneyScan && s.MoneyTime.Elapsed == 0) {
         return line + FormatValue(kMoneyUnreadText, 12, 1, 0);
     }
@@ -40,7 +40,7 @@ std::string MeasurementLine(const std::string& stamp, MeasurementState& s, bool 
     return line;
 }
 
-std::string FailureLine(const std::string& stamp, const MeasurementState& s) {
+std::string failureLine(const std::string& stamp, const MeasurementState& s) {
     const bool lv = s.LvRead >= 0;
     const bool exp = s.ExpRead >= Fixed();
     const bool money = s.MoneyRead >= Fixed();

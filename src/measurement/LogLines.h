@@ -16,16 +16,16 @@ inline constexpr const char* kCharacterChangeLine = "キャラクタチェンジ
 inline constexpr const char* kMoneyUnreadText = "未認識";
 
 // A percentage with two decimals, a space and the full-width percent sign: "-90.00 ％".
-std::string PercentText(Fixed percent);
+std::string percentText(Fixed percent);
 
 // The line of a run's first measurement: the values read, money -1 when it was not read.
-std::string FirstLine(const std::string& stamp, const MeasurementState& s);
+std::string firstLine(const std::string& stamp, const MeasurementState& s);
 
 // The line of an ordinary measurement. With money reading on, a money rate that was shown
 // uses up its interval (MoneyTime.Elapsed goes back to 0).
-std::string MeasurementLine(const std::string& stamp, MeasurementState& s, bool moneyScan);
+std::string measurementLine(const std::string& stamp, MeasurementState& s, bool moneyScan);
 
 // "mm/dd hh:mm  認識失敗  " + which readings failed.
-std::string FailureLine(const std::string& stamp, const MeasurementState& s);
+std::string failureLine(const std::string& stamp, const MeasurementState& s);
 
 }  // namespace mv

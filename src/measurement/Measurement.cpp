@@ -71,9 +71,9 @@ void Measurement::attachCaptureTimer(Timer& timCaptureInterval) {
 
 // ---- the logging switch -------------------------------------------------------------------
 
-void Measurement::SwitchLogging(int mode) {
+void Measurement::SwitchLogging(LoggingMode mode) {
     Settings& s = m_app.settings;
-    if (mode == kLoggingStart) {
+    if (mode == LoggingMode::Start) {
         m_host.setLoggingMenus(false, true, "ロギング");
         auto pointer = [this](bool busy) { m_host.setBusyPointer(busy); };
         if (s.StartUp[0]) {
@@ -91,11 +91,11 @@ void Measurement::SwitchLogging(int mode) {
         }
         setTimerEnabled(true);
         m_cycle.NextCaptureTime = nowSeconds() + kRetrySeconds;
-        m_cycle.LoggingStamp = LoggingStampText(m_app.ports.clock->localTime());
+        m_cycle.LoggingStamp = loggingStampText(m_app.ports.clock->localTime());
         appendLog(kLogHeaderLine);
         // Timer ticks run inside this wait: the first capture comes at the second tick.
         WaitMs(*m_app.ports.clock, static_cast<long long>(s.StartDelay) * 1000);
-    } else if (mode == kLoggingStop) {
+    } else if (mode == LoggingMode::Stop) {
         HidePopupMessage(m_app);
         m_host.setLoggingMenus(true, false, "開始");
         setTimerEnabled(false);
@@ -110,7 +110,7 @@ void Measurement::SwitchLogging(int mode) {
 
 // ---- the poll and the capture -------------------------------------------------------------
 
-void Measurement::CaptureIntervalTick() {
+void Measurement::captureIntervalTick() {
     ErrorTrap trap;
     trap.guard([this] {
         m_host.repaintResultFrame();
@@ -122,7 +122,7 @@ void Measurement::CaptureIntervalTick() {
             return;
         }
         m_cycle.CaptureBusy = true;
-        captureImage();
+        captureCycle();
         m_cycle.CaptureBusy = false;
     });
     if (trap.tripped()) {
@@ -133,21 +133,21 @@ void Measurement::CaptureIntervalTick() {
 
 void Measurement::CaptureImage() {
     ErrorTrap trap;
-    trap.guard([this] { captureImage(); });
+    trap.guard([this] { captureCycle(); });
     if (trap.tripped()) {
         m_cycle.CaptureBusy = false;
         trap.finish(m_app, "CaptureImage");
     }
 }
 
-void Measurement::captureImage() {
+void Measurement::captureCycle() {
     const Settings& s = m_app.settings;
     if (m_app.Closing) {
         return;
     }
     m_cycle.NextCaptureTime = nowSeconds() + static_cast<std::int64_t>(s.CaptureInterval) * 60;
 
-    const WindowHandle window = FindTargetWindow(m_app);
+    const WindowHandle window = findTargetWindow(m_app);
     if (!window) {
         if (!m_app.PopupShown) {
             ShowPopupMessage(m_app, s.TargetWindowName + "が起動していません", "エラー",
@@ -161,14 +161,14 @@ void Measurement::captureImage() {
     if (m_app.PopupShown) {
         HidePopupMessage(m_app);
     }
-    if (!IsForegroundWindow(m_app, window)) {
+    if (!isForegroundWindow(m_app, window)) {
         m_cycle.NextCaptureTime = nowSeconds() + kRetrySeconds;
         if (s.Graph) {
             m_cycle.BackgroundCount += 1;
             if (m_cycle.BackgroundCount > kBackgroundSampleCount) {
                 m_cycle.BackgroundCount = 0;
                 zeroGraphSample();
-                m_host.graphDataDisplay(MeasurementHost::GraphRefresh::Keep);
+                m_host.refreshGraph(MeasurementHost::GraphRefresh::Keep);
             }
         }
         return;
@@ -181,8 +181,8 @@ void Measurement::captureImage() {
     }
     // Both areas are copied before either is read: a Lag wait while the level is read must
     // not let the experience shown later stand beside it.
-    convertArea(window, 0);
-    convertArea(window, 1);
+    convert(window, 0);
+    convert(window, 1);
     m_state.LvRead = levelOf(RecognizeArea(m_app, 0));
     m_state.ExpRead = readingOf(RecognizeArea(m_app, 1));
     m_cycle.CaptureBusy = false;
@@ -205,7 +205,7 @@ void Measurement::captureMoney(WindowHandle window) {
     if (m_app.DebugMode) {
         preview(window, 2);
     }
-    convertArea(window, 2);
+    convert(window, 2);
     m_state.MoneyRead = readingOf(RecognizeArea(m_app, 2));
     if (m_state.MoneyRead >= Fixed()) {
         m_state.LastMoney = m_state.MoneyRead;
@@ -213,7 +213,7 @@ void Measurement::captureMoney(WindowHandle window) {
     m_cycle.CaptureBusy = false;
 }
 
-void Measurement::convertArea(WindowHandle window, int area) {
+void Measurement::convert(WindowHandle window, int area) {
     const Settings& s = m_app.settings;
     ConvertArea(m_app, window, s.CaptureArea[area], area, s.BinarizeThreshold[area],
                 s.BinarizeMask[area]);
@@ -262,10 +262,10 @@ void Measurement::MeasureProcedure() {
         m.Lv.Previous = m.Lv.Current;
         m_host.watchTakeBase();
         m_recent.restart();
-        const std::string first = FirstLine(stamp, m);
-        rateLog("", kRateLogHeader);
+        const std::string first = firstLine(stamp, m);
+        writeRateLog("", RateLogMode::Header);
         appendLog(first);
-        DisplayResult(kDisplayFirst);
+        DisplayResult(DisplayMode::First);
         DebugLog(m_app, "Fast ImageRecognition ");
         return;
     }
@@ -309,7 +309,7 @@ void Measurement::MeasureProcedure() {
     // Before the panel shows it, and before building the line takes the money interval back.
     m_recent.add({m.MeasureTime.Current, m.Exp.Delta, m.MeasureTime.Elapsed, m.Money.Delta,
                   moneyRead ? m.MoneyTime.Elapsed : 0, m.Lv.Delta > 0});
-    DisplayResult(kDisplayUpdate);
+    DisplayResult(DisplayMode::Update);
 
     debugMark(8);
     // Whole 6-second steps, so 100 s is 1.6 minutes.
@@ -324,15 +324,15 @@ void Measurement::MeasureProcedure() {
     debugMark(9);
     if (s.Graph) {
         const bool noMoney = m.MoneyTime.Elapsed == 0 && s.MoneyScan;
-        addGraphData(m.ExpRate, noMoney ? kNotRead : m.MoneyRate);
-        m_host.graphDataDisplay(MeasurementHost::GraphRefresh::NewestAtScaleOne);
+        addGraphSample(m.ExpRate, noMoney ? kNotRead : m.MoneyRate);
+        m_host.refreshGraph(MeasurementHost::GraphRefresh::NewestAtScaleOne);
     }
 
     debugMark(10);
-    appendLog(MeasurementLine(stamp, m, s.MoneyScan));
+    appendLog(measurementLine(stamp, m, s.MoneyScan));
 
     debugMark(11);
-    rateLog(RateLogRecord(stamp, m, s.SaveCsv), kRateLogRecord);
+    writeRateLog(rateLogRecord(stamp, m, s.SaveCsv), RateLogMode::Record);
     debugMark(12);
 }
 
@@ -343,7 +343,7 @@ RecentFigures Measurement::recentFigures() const {
 
 void Measurement::measureFailure(const std::string& stamp) {
     debugMark(2);
-    const std::string line = FailureLine(stamp, m_state);
+    const std::string line = failureLine(stamp, m_state);
     appendLog(line);
     m_cycle.NextCaptureTime = nowSeconds() + kRetrySeconds;
     DebugLog(m_app, "ImageRecognition misstep :" + line);
@@ -352,7 +352,7 @@ void Measurement::measureFailure(const std::string& stamp) {
 void Measurement::characterChange() {
     MeasurementState& m = m_state;
     appendLog(kCharacterChangeLine);
-    DisplayResult(kDisplaySummary);
+    DisplayResult(DisplayMode::Summary);
     appendLog(kLogHeaderLine);
     m.Exp.Previous = Fixed();
     m.MeasureTime.Previous = 0;
@@ -364,7 +364,7 @@ void Measurement::characterChange() {
         m.MoneyTime.Current = 0;
     }
     m_host.watchDropBase();
-    DisplayResult(kDisplayFirst);
+    DisplayResult(DisplayMode::First);
     DebugLog(m_app, "Detect Character Change ");
     SeedRandom(m_app);
     if (m_app.settings.Graph) {
@@ -376,24 +376,24 @@ void Measurement::characterChange() {
         for (long long i = 0; i < zeros; ++i) {
             zeroGraphSample();
         }
-        m_host.graphDataDisplay(MeasurementHost::GraphRefresh::NewestAtScaleOne);
+        m_host.refreshGraph(MeasurementHost::GraphRefresh::NewestAtScaleOne);
     }
 }
 
 // ---- the result panel ---------------------------------------------------------------------
 
-void Measurement::DisplayResult(int mode) {
+void Measurement::DisplayResult(DisplayMode mode) {
     switch (mode) {
-        case kDisplayClear:
+        case DisplayMode::Clear:
             displayClear();
             break;
-        case kDisplayFirst:
+        case DisplayMode::First:
             displayFirst();
             break;
-        case kDisplaySummary:
+        case DisplayMode::Summary:
             displaySummary();
             break;
-        default:
+        case DisplayMode::Update:
             displayUpdate();
             break;
     }
@@ -415,15 +415,15 @@ void Measurement::displayClear() {
 void Measurement::displayFirst() {
     ResultPanel& p = m_panel;
     MeasurementState& m = m_state;
-    p.StartTime = nowText();
+    p.StartTime = NowText(*m_app.ports.clock);
     p.StartLv = std::to_string(m.LvRead);
-    p.StartExp = PercentText(m.ExpRead / kHundred);
+    p.StartExp = percentText(m.ExpRead / kHundred);
     p.EndTime = p.StartTime;
     p.EndLv = p.StartLv;
     p.EndExp = p.StartExp;
     p.ElapseTime.clear();
     p.ElapseLv = "0";
-    p.ElapseExp = PercentText(Fixed());
+    p.ElapseExp = percentText(Fixed());
     if (m_app.settings.MoneyScan) {
         if (m.LastMoney >= Fixed()) {
             m.StartMoney = m.LastMoney;
@@ -457,7 +457,7 @@ void Measurement::displayUpdate() {
         DebugLog(m_app, "Useally Measure Data Display ");
     }
     ErrorTrap trap;
-    p.EndTime = nowText();
+    p.EndTime = NowText(*m_app.ports.clock);
     if (auto elapsed = ElapsedText(p.EndTime, p.StartTime)) {
         p.ElapseTime = *elapsed;
     } else {
@@ -465,17 +465,17 @@ void Measurement::displayUpdate() {
     }
     if (m.ExpRead >= Fixed() && m.LvRead >= 0) {
         p.EndLv = std::to_string(m.LvRead);
-        p.EndExp = PercentText(m.ExpRead / kHundred);
-        const auto endLv = CaptionValue(p.EndLv);
-        const auto startLv = CaptionValue(p.StartLv);
+        p.EndExp = percentText(m.ExpRead / kHundred);
+        const auto endLv = captionValue(p.EndLv);
+        const auto startLv = captionValue(p.StartLv);
         if (endLv && startLv) {
             p.ElapseLv = caption(*endLv - *startLv);
         } else {
             trap.note(kOverflow);
         }
-        const auto levels = CaptionValue(p.ElapseLv);
-        const auto endExp = CaptionValue(p.EndExp);
-        const auto startExp = CaptionValue(p.StartExp);
+        const auto levels = captionValue(p.ElapseLv);
+        const auto endExp = captionValue(p.EndExp);
+        const auto startExp = captionValue(p.StartExp);
         if (levels && endExp && startExp) {
             // Each whole level gained counts as 100 %.
             Fixed x = *levels * kHundred + *endExp - *startExp;
@@ -488,7 +488,7 @@ void Measurement::displayUpdate() {
                 }
                 x = Fixed::fromInt(whole % 100);
             }
-            p.ElapseExp = PercentText(x);
+            p.ElapseExp = percentText(x);
         } else {
             trap.note(kOverflow);
         }
@@ -501,8 +501,8 @@ void Measurement::displayUpdate() {
             p.EndMoney = caption(m.MoneyRead);
         } else {
             p.EndMoney = caption(m.MoneyRead);
-            const auto endMoney = CaptionValue(p.EndMoney);
-            const auto startMoney = CaptionValue(p.StartMoney);
+            const auto endMoney = captionValue(p.EndMoney);
+            const auto startMoney = captionValue(p.StartMoney);
             if (endMoney && startMoney) {
                 p.ElapseMoney = caption(*endMoney - *startMoney);
             } else {
@@ -525,7 +525,7 @@ void Measurement::displaySummary() {
     }
     ResultPanel& p = m_panel;
     p.EndMoney = caption(m_state.LastMoney);
-    auto number = [](const std::string& text) { return CaptionValue(text).value_or(Fixed()); };
+    auto number = [](const std::string& text) { return captionValue(text).value_or(Fixed()); };
     std::string block =
         " 経過: " + p.StartTime + "  ～  " + p.EndTime + "  ＝  " + p.ElapseTime + "\r\n";
     block += "    開始  Lv:" + FormatValue(number(p.StartLv), 5, 1, 0) +
@@ -546,14 +546,14 @@ void Measurement::displaySummary() {
 
 // ---- small helpers ------------------------------------------------------------------------
 
-void Measurement::rateLog(const std::string& text, int mode) {
+void Measurement::writeRateLog(const std::string& text, RateLogMode mode) {
     // A record that cannot be written is lost; logging goes on at the next measurement.
     ErrorTrap trap;
     trap.note(RateLog(m_app.settings, m_cycle.LoggingStamp, text, mode));
     trap.finish(m_app, "RateLog");
 }
 
-void Measurement::addGraphData(Fixed rateE, Fixed rateM) {
+void Measurement::addGraphSample(Fixed rateE, Fixed rateM) {
     if (!m_app.settings.Graph) {
         return;
     }
@@ -566,7 +566,7 @@ void Measurement::addGraphData(Fixed rateE, Fixed rateM) {
 void Measurement::idleGraphSample() {
     if (m_app.settings.Graph) {
         zeroGraphSample();
-        m_host.graphDataDisplay(MeasurementHost::GraphRefresh::Newest);
+        m_host.refreshGraph(MeasurementHost::GraphRefresh::Newest);
     }
 }
 
@@ -581,11 +581,7 @@ void Measurement::debugMark(int n) {
 }
 
 std::string Measurement::lineStamp() {
-    return LineStampText(m_app.ports.clock->localTime());
-}
-
-std::string Measurement::nowText() {
-    return NowText(*m_app.ports.clock);
+    return lineStampText(m_app.ports.clock->localTime());
 }
 
 void Measurement::setTimerEnabled(bool on) {
@@ -595,7 +591,7 @@ void Measurement::setTimerEnabled(bool on) {
 }
 
 std::int64_t Measurement::nowSeconds() {
-    return LocalSeconds(m_app.ports.clock->localTime());
+    return localSeconds(m_app.ports.clock->localTime());
 }
 
 }  // namespace mv

@@ -14,15 +14,12 @@ namespace mv {
 struct App;
 class LogBox;
 class Timer;
+enum class RateLogMode;
 
-// SwitchLogging's modes.
-inline constexpr int kLoggingStart = 4096;
-inline constexpr int kLoggingStop = 8192;
-// DisplayResult's modes; any other value behaves like kDisplayUpdate.
-inline constexpr int kDisplayClear = 1;
-inline constexpr int kDisplayFirst = 512;
-inline constexpr int kDisplayUpdate = 0;
-inline constexpr int kDisplaySummary = 1024;
+// SwitchLogging's modes, with the program's numbers.
+enum class LoggingMode { Start = 4096, Stop = 8192 };
+// DisplayResult's modes, with the program's numbers.
+enum class DisplayMode { Update = 0, Clear = 1, First = 512, Summary = 1024 };
 
 // The measurement: the logging switch, the capture that the 10-second poll starts when one is
 // due, the evaluation of each reading into gains and rates, the result panel, the lines of the
@@ -36,17 +33,17 @@ class Measurement {
 
     Measurement(App& app, LogBox& txtLog, MeasurementHost& host);
 
-    // The main window's timCaptureInterval, whose tick calls CaptureIntervalTick(). Its
+    // The main window's timCaptureInterval, whose tick calls captureIntervalTick(). Its
     // interval is set here; it is enabled only while logging runs. Until a timer is attached
     // nothing polls, and captures come only from direct calls of CaptureImage().
     void attachCaptureTimer(Timer& timCaptureInterval);
 
-    void SwitchLogging(int mode);
+    void SwitchLogging(LoggingMode mode);
     // The poll: captures when NextCaptureTime has come.
-    void CaptureIntervalTick();
+    void captureIntervalTick();
     // One capture and evaluation, also for the test button and the gestures.
     void CaptureImage();
-    void DisplayResult(int mode);
+    void DisplayResult(DisplayMode mode);
 
     const MeasurementState& state() const { return m_state; }
     MeasurementState& state() { return m_state; }
@@ -58,13 +55,13 @@ class Measurement {
     RecentFigures recentFigures() const;
 
   private:
-    void captureImage();
+    void captureCycle();
     void MeasureProcedure();
     void measureFailure(const std::string& stamp);
     void characterChange();
     void captureMoney(WindowHandle window);
     // ConvertArea with the area's own rectangle, threshold and mask.
-    void convertArea(WindowHandle window, int area);
+    void convert(WindowHandle window, int area);
     void preview(WindowHandle window, int area);
 
     void displayClear();
@@ -72,15 +69,14 @@ class Measurement {
     void displayUpdate();
     void displaySummary();
 
-    void rateLog(const std::string& text, int mode);
-    void addGraphData(Fixed rateE, Fixed rateM);
-    void zeroGraphSample() { addGraphData(Fixed(), Fixed()); }
+    void writeRateLog(const std::string& text, RateLogMode mode);
+    void addGraphSample(Fixed rateE, Fixed rateM);
+    void zeroGraphSample() { addGraphSample(Fixed(), Fixed()); }
     // An interval without a line: the graph still moves on, shown from its newest sample.
     void idleGraphSample();
     void appendLog(const std::string& line);
     void debugMark(int n);
     std::string lineStamp();
-    std::string nowText();
     std::int64_t nowSeconds();
     void setTimerEnabled(bool on);
 

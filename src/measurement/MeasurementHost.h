@@ -29,7 +29,7 @@ class MeasurementHost {
         Newest,            // GraphPositionX := 0, then the current scale
         NewestAtScaleOne,  // GraphPositionX := 0, GraphScaleY := 1.0
     };
-    virtual void graphDataDisplay(GraphRefresh refresh) = 0;
+    virtual void refreshGraph(GraphRefresh refresh) = 0;
 
     // The watch's record: its base taken at a first measurement (DoHLExp.Previous :=
     // DoHLExp.Current), and dropped at a character change (Previous and LastGain := 0).

@@ -55,7 +55,7 @@ struct MeasurementState {
 // When and whether the periodic capture runs.
 struct CycleControl {
     std::string LoggingStamp;          // "yyyymmddhhmm" of the start; empty while stopped
-    std::int64_t NextCaptureTime = 0;  // local calendar seconds (see LocalSeconds)
+    std::int64_t NextCaptureTime = 0;  // local calendar seconds (see localSeconds)
     bool CaptureBusy = false;          // an area is being converted and read
     int BackgroundCount = 0;           // captures in a row that found the game behind
 };

@@ -14,14 +14,14 @@ std::string logFolder(const Settings& settings) {
 
 }  // namespace
 
-std::string RateLogPath(const Settings& settings, const std::string& loggingStamp) {
+std::string rateLogPath(const Settings& settings, const std::string& loggingStamp) {
     const std::string period =
         settings.SaveDistance ? loggingStamp.substr(0, 6) + "月" : loggingStamp;
     return joinPath(logFolder(settings),
                     settings.SaveFile + period + (settings.SaveCsv ? ".csv" : ".txt"));
 }
 
-std::string RateLogRecord(const std::string& stamp, const MeasurementState& s, bool csv) {
+std::string rateLogRecord(const std::string& stamp, const MeasurementState& s, bool csv) {
     const char* sep = csv ? " ," : "  ";
     auto field = [&](auto value, int width, int decimals) {
         return FormatValue(value, width, 1, decimals, csv);
@@ -34,7 +34,7 @@ std::string RateLogRecord(const std::string& stamp, const MeasurementState& s, b
 }
 
 Status RateLog(const Settings& settings, const std::string& loggingStamp, const std::string& text,
-               int mode) {
+               RateLogMode mode) {
     if (loggingStamp.empty()) {
         return {};
     }
@@ -44,7 +44,7 @@ Status RateLog(const Settings& settings, const std::string& loggingStamp, const 
             return made;
         }
     }
-    const std::string path = RateLogPath(settings, loggingStamp);
+    const std::string path = rateLogPath(settings, loggingStamp);
     // A file that went missing during the run (deleted, or renamed by a change of the file
     // settings) starts again with its header, and the record that found it missing follows.
     if (!FileExists(path)) {
@@ -53,7 +53,7 @@ Status RateLog(const Settings& settings, const std::string& loggingStamp, const 
             return written;
         }
     }
-    return mode == kRateLogHeader ? Status() : appendLine(path, text);
+    return mode == RateLogMode::Header ? Status() : appendLine(path, text);
 }
 
 }  // namespace mv

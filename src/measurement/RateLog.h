@@ -15,23 +15,23 @@ inline constexpr const char* kRateLogCsvHeader =
     " 月日 時刻  ,   Lv  ,      Exp   ,         両      ,   獲得Exp  ,        獲得両    , 経過(分) "
     ", Exp時給(%) ,    両時給(k) ";
 
-inline constexpr int kRateLogRecord = 0;
-inline constexpr int kRateLogHeader = 1;
+// RateLog's modes, with the program's numbers.
+enum class RateLogMode { Record = 0, Header = 1 };
 
 // The run's rate log: save folder + "/log/" + base name + the month ("yyyymm月") or the
 // run's start ("yyyymmddhhmm") + ".csv" or ".txt".
-std::string RateLogPath(const Settings& settings, const std::string& loggingStamp);
+std::string rateLogPath(const Settings& settings, const std::string& loggingStamp);
 
 // One record: the stamp and the eight values of the last measurement, 124 columns in either
 // form (wider only when a value overflows its field).
-std::string RateLogRecord(const std::string& stamp, const MeasurementState& s, bool csv);
+std::string rateLogRecord(const std::string& stamp, const MeasurementState& s, bool csv);
 
-// Mode kRateLogHeader makes sure the file has its header; kRateLogRecord appends text as one
-// line. Nothing while logging is stopped (empty stamp). A missing folder is made; a missing
-// file starts with the header of the current form. A header request for a file that exists
-// adds nothing, so no line of an earlier run or character is ever lost. The file is open only
-// during the call. A failure to make the folder or write the file is returned.
+// Header makes sure the file has its header; Record appends text as one line. Nothing while logging
+// is stopped (empty stamp). A missing folder is made; a missing file starts with the header of the
+// current form. A header request for a file that exists adds nothing, so no line of an earlier run
+// or character is ever lost. The file is open only during the call. A failure to make the folder or
+// write the file is returned.
 Status RateLog(const Settings& settings, const std::string& loggingStamp, const std::string& text,
-               int mode);
+               RateLogMode mode);
 
 }  // namespace mv

@@ -88,7 +88,7 @@ RecentFigures RecentRates::figures(std::int64_t nowSeconds, int windowMinutes,
     return figures;
 }
 
-std::string StatusLineText(const RecentFigures& figures, int windowMinutes, bool moneyScan) {
+std::string formatStatusLine(const RecentFigures& figures, int windowMinutes, bool moneyScan) {
     if (!figures.expRate || !figures.minutesToNextLevel) {
         return "計測中…";
     }

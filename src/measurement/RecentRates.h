@@ -47,6 +47,6 @@ class RecentRates {
 
 // The status line: "次のLvまで 約10時間00分  直近60分 6.00 %/h  12.3 k両/h", the money figure
 // only while money reading is on, and "計測中…" while the window holds too little.
-std::string StatusLineText(const RecentFigures& figures, int windowMinutes, bool moneyScan);
+std::string formatStatusLine(const RecentFigures& figures, int windowMinutes, bool moneyScan);
 
 }  // namespace mv

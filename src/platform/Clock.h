@@ -32,7 +32,7 @@ class Clock {
   public:
     virtual ~Clock() = default;
     // The system millisecond counter; it wraps from 4294967295 to 0.
-    virtual std::uint32_t tickMs() = 0;
+    virtual std::uint32_t counterMs() = 0;
     virtual LocalTime localTime() = 0;
     // Sleeps until an event is pending or maxMs milliseconds have passed, then handles every
     // pending event (timer ticks, user commands, repaints). Never busy-waits.

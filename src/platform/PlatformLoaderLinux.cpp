@@ -33,7 +33,7 @@ class LinuxPlatform final : public Platform {
               }
           }),
           m_systemInfo({}, [this, displayName] {
-              return m_hasDisplay ? X11ScreenMode(displayName) : std::string();
+              return m_hasDisplay ? x11ScreenMode(displayName) : std::string();
           }) {}
 
     bool hasDisplay() const override { return m_hasDisplay; }

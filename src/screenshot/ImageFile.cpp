@@ -15,7 +15,7 @@ constexpr int kNoPicture = 2000;
 
 }  // namespace
 
-Status SaveImageFile(const Picture& picture, const ImageEncoder& encoder,
+Status saveImageFile(const Picture& picture, const ImageEncoder& encoder,
                      const std::string& fileName) {
     if (picture.empty()) {
         return Error{kNoPicture, "no window to capture for " + fileName};
@@ -29,16 +29,16 @@ Status SaveImageFile(const Picture& picture, const ImageEncoder& encoder,
         fileName, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
 }
 
-Status SaveBmpFile(const Picture& picture, const std::string& fileName) {
-    return SaveImageFile(picture, BmpEncoder(), fileName);
+Status saveBmpFile(const Picture& picture, const std::string& fileName) {
+    return saveImageFile(picture, BmpEncoder(), fileName);
 }
 
 Status SavePngFile(const Picture& picture, const std::string& fileName) {
-    return SaveImageFile(picture, PngEncoder(), fileName);
+    return saveImageFile(picture, PngEncoder(), fileName);
 }
 
 Status SaveJpegFile(const Picture& picture, const std::string& fileName, int quality) {
-    return SaveImageFile(picture, JpegEncoder(quality), fileName);
+    return saveImageFile(picture, JpegEncoder(quality), fileName);
 }
 
 }  // namespace mv

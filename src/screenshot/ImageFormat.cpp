@@ -9,7 +9,7 @@ namespace mv {
 namespace {
 
 const std::array<ImageFormat, 4> kFormats{{
-    {".bmp", ".bmp", SaveBmpFile},
+    {".bmp", ".bmp", saveBmpFile},
     {".png", ".png", SavePngFile},
     {".jpg90", ".jpg",
      [](const Picture& picture, const std::string& fileName) {
@@ -23,7 +23,7 @@ const std::array<ImageFormat, 4> kFormats{{
 
 }  // namespace
 
-const ImageFormat* FindImageFormat(std::string_view key) {
+const ImageFormat* findImageFormat(std::string_view key) {
     for (const ImageFormat& format : kFormats) {
         if (format.key == key) {
             return &format;

@@ -17,6 +17,6 @@ struct ImageFormat {
 
 // The format of key (".bmp", ".png", ".jpg90", ".jpg70", compared exactly); nullptr for any
 // other text, with which nothing is captured or written.
-const ImageFormat* FindImageFormat(std::string_view key);
+const ImageFormat* findImageFormat(std::string_view key);
 
 }  // namespace mv

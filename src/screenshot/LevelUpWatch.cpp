@@ -54,8 +54,8 @@ void LevelUpWatch::DoHLCheck() {
     if (m_app.Closing) {
         return;
     }
-    const WindowHandle window = FindTargetWindow(m_app);
-    if (!IsForegroundWindow(m_app, window)) {
+    const WindowHandle window = findTargetWindow(m_app);
+    if (!isForegroundWindow(m_app, window)) {
         return;
     }
     const Settings& s = m_app.settings;
@@ -89,10 +89,10 @@ void LevelUpWatch::DoHLPrintScreen() {
 void LevelUpWatch::shootSeries() {
     Clock& clock = *m_app.ports.clock;
     CaptureBeep(*m_app.ports.sound, m_app.settings.BeepBeep);
-    if (MakeScreenshotFolder(m_app, "DoHLPrintScreen")) {
+    if (makeScreenshotFolder(m_app, "DoHLPrintScreen")) {
         // All four carry the stamp of the first.
         const std::string base =
-            ScreenshotFolder(m_app.settings) + "LvUP" + ScreenshotStamp(clock.localTime());
+            screenshotFolder(m_app.settings) + "LvUP" + screenshotStamp(clock.localTime());
         for (int shot = 0; shot < kShotCount; ++shot) {
             if (shot > 0) {
                 WaitMs(clock, kShotSpacingMs);
@@ -101,8 +101,8 @@ void LevelUpWatch::shootSeries() {
                             m_app.settings.SaveFormat);
         }
     }
-    AppendLogText(m_txtLog, LineStampText(clock.localTime()) + "  LvUP or Dead 検出 \r\n");
-    m_measurement.DisplayResult(kDisplayUpdate);
+    AppendLogText(m_txtLog, lineStampText(clock.localTime()) + "  LvUP or Dead 検出 \r\n");
+    m_measurement.DisplayResult(DisplayMode::Update);
     DebugLog(m_app, "DEAD OR HAPPY LIVE Print Screen ･･･ End ");
 }
 

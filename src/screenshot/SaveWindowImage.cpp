@@ -20,7 +20,7 @@ ImageWriter& imageWriter(App& app) {
         const App* owner = &app;
         app.imageWriter = std::make_shared<ImageWriter>(
             [owner](const std::string& stamp, const std::string&, const Error& error) {
-                DebugLogStamped(*owner, stamp, ErrorTrapText("SaveWindowImage", error));
+                debugLogStamped(*owner, stamp, errorTrapText("SaveWindowImage", error));
             });
     }
     return *app.imageWriter;
@@ -28,25 +28,25 @@ ImageWriter& imageWriter(App& app) {
 
 }  // namespace
 
-std::string ScreenshotStamp(const LocalTime& t) {
+std::string screenshotStamp(const LocalTime& t) {
     char text[32];
     std::snprintf(text, sizeof text, "_%04d%02d%02d%02d%02d%02d", t.year, t.month, t.day, t.hour,
                   t.minute, t.second);
     return text;
 }
 
-std::string ScreenshotFolder(const Settings& settings) {
+std::string screenshotFolder(const Settings& settings) {
     return joinPath(settings.SaveFolder, "ss") + "/";
 }
 
-bool MakeScreenshotFolder(App& app, std::string_view procedure) {
-    const std::string folder = ScreenshotFolder(app.settings);
+bool makeScreenshotFolder(App& app, std::string_view procedure) {
+    const std::string folder = screenshotFolder(app.settings);
     if (FileExists(folder)) {
         return true;
     }
     Status made = MakeFolder(folder);
     if (!made.ok()) {
-        DebugLog(app, ErrorTrapText(procedure, made.error()));
+        DebugLog(app, errorTrapText(procedure, made.error()));
     }
     return made.ok();
 }
@@ -54,7 +54,7 @@ bool MakeScreenshotFolder(App& app, std::string_view procedure) {
 void SaveWindowImage(App& app, const std::string& path, const std::string& formatKey) {
     WindowSystem& windows = *app.ports.windows;
     const WindowRect outer = windows.windowRect(windows.foregroundWindow());
-    const ImageFormat* format = FindImageFormat(formatKey);
+    const ImageFormat* format = findImageFormat(formatKey);
     if (!format) {
         return;
     }
@@ -70,7 +70,7 @@ void SaveWindowImage(App& app, const std::string& path, const std::string& forma
     imageWriter(app).enqueue(std::move(picture), *format, fileName, NowText(*app.ports.clock));
 }
 
-void FinishScreenshots(App& app) {
+void finishScreenshots(App& app) {
     if (!app.imageWriter) {
         return;
     }

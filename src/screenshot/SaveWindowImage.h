@@ -11,12 +11,12 @@ namespace mv {
 struct App;
 
 // "_yyyymmddhhmmss", the stamp in the screenshots' names.
-std::string ScreenshotStamp(const LocalTime& t);
+std::string screenshotStamp(const LocalTime& t);
 // The screenshots' folder: SaveFolder + "/ss/".
-std::string ScreenshotFolder(const Settings& settings);
+std::string screenshotFolder(const Settings& settings);
 // Makes the screenshots' folder when it is missing. A folder that cannot be made is one
 // error-trap line of procedure in the debug log, and false: the caller saves nothing then.
-bool MakeScreenshotFolder(App& app, std::string_view procedure);
+bool makeScreenshotFolder(App& app, std::string_view procedure);
 
 // Copies the window in front now, with its frame, and saves it as path + the extension of
 // formatKey (a SaveFormat value); any other key captures and writes nothing. Only the copy
@@ -26,6 +26,6 @@ void SaveWindowImage(App& app, const std::string& path, const std::string& forma
 
 // At shutdown: waits for the queued images (a few seconds at most); what is left is dropped,
 // with one debug line saying how many.
-void FinishScreenshots(App& app);
+void finishScreenshots(App& app);
 
 }  // namespace mv

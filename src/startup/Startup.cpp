@@ -50,7 +50,7 @@ bool insideFolder(std::string folder, const std::string& dir) {
 
 }  // namespace
 
-std::string MakeAppTitle(const App& app) {
+std::string makeAppTitle(const App& app) {
     return "Mirvalto  for " + app.settings.TargetWindowName + "    " + app.AppVersion;
 }
 
@@ -63,7 +63,7 @@ bool TempFolderCheck(const std::string& programFolder, TempFolder& temp) {
     return insideFolder(programFolder, *reported) || insideFolder(programFolder, *resolved);
 }
 
-const std::array<SystemFile, kSystemFileCount>& SystemFiles() {
+const std::array<SystemFile, kSystemFileCount>& systemFiles() {
     return kSystemFiles;
 }
 
@@ -101,7 +101,7 @@ void loadExtended(App& app) {
 
 }  // namespace
 
-bool RunStartup(App& app, StartupServices& services) {
+bool runStartup(App& app, StartupServices& services) {
     if (!services.instanceGuard.claim(app.programFolder)) {
         app.ports.questions->ask("既にプログラムは起動しています。", "エラー", MsgButtons::Ok);
         return false;
@@ -117,19 +117,19 @@ bool RunStartup(App& app, StartupServices& services) {
     ErrorTrap trap;
     app.settings.TargetWindowName = kDefaultTargetWindowName;
     app.AppVersion = kAppVersion;
-    app.AppTitle = MakeAppTitle(app);
+    app.AppTitle = makeAppTitle(app);
     DebugLog(app, "Starting Program  " + app.AppTitle, 1);
     DebugLog(app, "Execute Folder : " + app.programFolder);
     trap.guard([&] { SystemFileCheck(app, services.libraries); });
-    trap.guard([&] { ConfigFile(app, kConfigRead); });
+    trap.guard([&] { ConfigFile(app, ConfigMode::Read); });
     DebugLog(app, "Reading ConfigFile ･･･ End ");
     loadExtended(app);
-    app.AppTitle = MakeAppTitle(app);
+    app.AppTitle = makeAppTitle(app);
     trap.finish(app, "Main");
     return true;
 }
 
-void FinalUnload(App& app) {
+void finalUnload(App& app) {
     DebugLog(app, "End of the Program ");
     LogOperatingInformation(app);
     WaitMs(*app.ports.clock, 500);

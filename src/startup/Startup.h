@@ -13,7 +13,7 @@ class LibraryLoader;
 class TempFolder;
 
 // "Mirvalto  for " + the target window's name + "    " + AppVersion.
-std::string MakeAppTitle(const App& app);
+std::string makeAppTitle(const App& app);
 
 // True when programFolder is the temporary folder or lies below it, by either the reported or
 // the resolved spelling of that folder (both end with a separator); also true when the
@@ -28,9 +28,9 @@ struct SystemFile {
     std::string_view package;
 };
 inline constexpr std::size_t kSystemFileCount = 18;
-const std::array<SystemFile, kSystemFileCount>& SystemFiles();
+const std::array<SystemFile, kSystemFileCount>& systemFiles();
 
-// Loads every library of SystemFiles() once; a missing one is logged and shown in a box, and the
+// Loads every library of systemFiles() once; a missing one is logged and shown in a box, and the
 // start goes on. Ends with the one result line in the debug log.
 void SystemFileCheck(App& app, LibraryLoader& libraries);
 
@@ -38,10 +38,10 @@ void SystemFileCheck(App& app, LibraryLoader& libraries);
 // temporary folder (false: end the process; nothing has been written), otherwise starts the
 // debug log, checks the libraries, reads the configuration and sets AppTitle (true: go on to
 // the main window).
-bool RunStartup(App& app, StartupServices& services);
+bool runStartup(App& app, StartupServices& services);
 
 // The main window's last step: the closing lines of the debug log and the 500 ms wait. The
 // caller ends the process when it returns.
-void FinalUnload(App& app);
+void finalUnload(App& app);
 
 }  // namespace mv

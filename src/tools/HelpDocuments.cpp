@@ -29,7 +29,7 @@ HelpRow rowOf(HelpDocument document) {
 
 }  // namespace
 
-void ShowHelpDocument(App& app, HelpDocument document, const BusyPointer& pointer) {
+void showHelpDocument(App& app, HelpDocument document, const BusyPointer& pointer) {
     const HelpRow row = rowOf(document);
     DebugLog(app, row.clickLine);
     ExecuteFile(app, joinPath(app.programFolder, row.fileName), kHelpWaitMs, pointer);

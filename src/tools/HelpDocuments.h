@@ -15,6 +15,6 @@ enum class HelpDocument {
 
 // The command of the document's menu item: its "Click : " line, then the document opened
 // from the program's folder (or the missing-file box).
-void ShowHelpDocument(App& app, HelpDocument document, const BusyPointer& pointer = {});
+void showHelpDocument(App& app, HelpDocument document, const BusyPointer& pointer = {});
 
 }  // namespace mv

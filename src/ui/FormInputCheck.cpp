@@ -93,8 +93,8 @@ FormInputCheck::FormInputCheck(Questions& questions, QWidget* parent)
 }
 
 double FormInputCheck::InputCheckBox(double min, double max, double ini, double increment,
-                                     const std::string& Msg, const std::string& Title) {
-    m_model.open(min, max, ini, increment, Msg, Title);
+                                     const std::string& msg, const std::string& title) {
+    m_model.open(min, max, ini, increment, msg, title);
     setWindowTitle(qtText(m_model.title()));
     m_lblmsg->setText(qtText(m_model.lblmsg()));
     m_lblminV->setText(qtText(m_model.lblminV()));

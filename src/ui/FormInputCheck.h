@@ -22,7 +22,7 @@ class FormInputCheck : public QDialog, public NumberInput {
 
     // Shows the dialog modally; the confirmed number or CancelValue.
     double InputCheckBox(double min, double max, double ini, double increment,
-                         const std::string& Msg, const std::string& Title) override;
+                         const std::string& msg, const std::string& title) override;
 
   public slots:
     void reject() override;

@@ -326,7 +326,7 @@ void FormMain::previewsVisible(bool visible) {
     }
 }
 
-void FormMain::graphFrameDisplay() {
+void FormMain::redrawGraphFrame() {
     m_graph->GraphFrameDisplay();
 }
 
@@ -352,10 +352,10 @@ void FormMain::closeWindows() {
     hide();
 }
 
-void FormMain::DebugItemDisplay(bool DispMode) {
+void FormMain::DebugItemDisplay(bool dispMode) {
     ErrorTrap trap;
     trap.guard([&] {
-        const DebugItems d = planDebugItems(DispMode, clientHeight(), m_app.extended.StatusLine);
+        const DebugItems d = planDebugItems(dispMode, clientHeight(), m_app.extended.StatusLine);
         m_debug->setVisible(d.visible);
         m_status->setVisible(m_app.extended.StatusLine);
         place(m_status, d.statusLine);
@@ -385,7 +385,7 @@ void FormMain::resizeStep() {
         m_graph->setVisible(plan.graphVisible);
         if (plan.graphVisible) {
             m_graph->setGeometry(plan.graph.x, plan.graph.y, plan.graph.width, plan.graph.height);
-            graphFrameDisplay();
+            redrawGraphFrame();
         }
         const QPalette pal = palette();
         for (int i = 0; i < 4; ++i) {

@@ -32,7 +32,7 @@ class FormMain : public QMainWindow, public MainView {
     MainController& controller() { return *m_controller; }
 
     // DebugItemDisplay: shows or hides the debug strip and the previews and fits the log box.
-    void DebugItemDisplay(bool DispMode);
+    void DebugItemDisplay(bool dispMode);
     int clientWidth() const;
     int clientHeight() const;
 
@@ -47,7 +47,7 @@ class FormMain : public QMainWindow, public MainView {
     void panelChanged() override;
     void showPreview(int area, const Picture& picture) override;
     void previewsVisible(bool visible) override;
-    void graphFrameDisplay() override;
+    void redrawGraphFrame() override;
     void setBusyPointer(bool busy) override;
     void resetPopupSize() override;
     void closeWindows() override;

@@ -34,7 +34,7 @@ class QtTimer : public Timer {
 
 }  // namespace
 
-std::uint32_t QtClock::tickMs() {
+std::uint32_t QtClock::counterMs() {
     using namespace std::chrono;
     auto ms = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
     return static_cast<std::uint32_t>(ms);

@@ -8,7 +8,7 @@ namespace mv {
 // sleeps while it waits and timers and commands keep running.
 class QtClock : public Clock {
   public:
-    std::uint32_t tickMs() override;
+    std::uint32_t counterMs() override;
     LocalTime localTime() override;
     void waitForEvents(int maxMs) override;
     std::unique_ptr<Timer> createTimer(std::function<void()> onTick) override;

@@ -38,12 +38,12 @@ void writeInput(const std::string& path, const std::uint8_t* data, std::size_t s
 }
 
 void quietRoundTrip(const std::string& path) {
-    const auto accepted = mv::ReadConfigQuiet(folder());
+    const auto accepted = mv::readConfigQuiet(folder());
     if (!accepted)
         return;
     if (!mv::writeTextFileAtomic(path, mv::configText(*accepted, "fuzz")).ok())
         std::abort();
-    const auto back = mv::ReadConfigQuiet(folder());
+    const auto back = mv::readConfigQuiet(folder());
     if (!back || !(*back == mv::test::asWritten(*accepted)))
         std::abort();
 }
@@ -55,8 +55,8 @@ void startUpRead() {
     app.programFolder = folder();
     app.ports.clock = &clock;
     app.ports.questions = &questions;
-    mv::ConfigFile(app, mv::kConfigRead);
-    auto back = mv::ReadConfigQuiet(folder());
+    mv::ConfigFile(app, mv::ConfigMode::Read);
+    auto back = mv::readConfigQuiet(folder());
     if (!back)
         std::abort();
     // A target refused with No stays in the file, and the quiet reader takes it from there.

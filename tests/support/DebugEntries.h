@@ -22,7 +22,7 @@ inline std::vector<std::string> debugEntries(const std::string& folder) {
     constexpr std::size_t kStamp = 19;
     for (const std::string& line : lines.value()) {
         const bool stamped = line.size() > kStamp && line[kStamp] == ' ' &&
-                             ParseDateTimeText(std::string_view(line).substr(0, kStamp));
+                             parseDateTimeText(std::string_view(line).substr(0, kStamp));
         entries.push_back(stamped ? line.substr(kStamp + 1) : line);
     }
     return entries;

@@ -23,7 +23,7 @@ inline void writeConfig(const std::string& folder, const Settings& settings) {
     app.programFolder = folder;
     app.settings = settings;
     app.settings.SaveFolder = folder;
-    ConfigFile(app, kConfigWrite);
+    ConfigFile(app, ConfigMode::Write);
     ASSERT_TRUE(std::filesystem::exists(folder + "/" + kConfigFileName));
 }
 

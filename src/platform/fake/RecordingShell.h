@@ -15,7 +15,7 @@ class RecordingShell : public Shell {
     struct Call {
         bool program = false;  // else handed to the desktop's opener
         std::string target;
-        std::uint32_t tickMs = 0;  // the clock's counter at the call; 0 without a clock
+        std::uint32_t counterMs = 0;  // the clock's counter at the call; 0 without a clock
     };
 
     explicit RecordingShell(Clock* clock = nullptr) : m_clock(clock) {}
@@ -29,7 +29,7 @@ class RecordingShell : public Shell {
 
   private:
     bool record(bool program, const std::string& target) {
-        m_calls.push_back({program, target, m_clock ? m_clock->tickMs() : 0});
+        m_calls.push_back({program, target, m_clock ? m_clock->counterMs() : 0});
         return m_answer;
     }
 

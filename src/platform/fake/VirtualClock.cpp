@@ -73,7 +73,7 @@ VirtualClock::~VirtualClock() {
     }
 }
 
-std::uint32_t VirtualClock::tickMs() {
+std::uint32_t VirtualClock::counterMs() {
     return static_cast<std::uint32_t>(m_startTick + m_now);
 }
 

@@ -20,7 +20,7 @@ class VirtualClock : public Clock {
                           LocalTime startTime = {2007, 3, 9, 21, 5, 7, 0});
     ~VirtualClock() override;
 
-    std::uint32_t tickMs() override;
+    std::uint32_t counterMs() override;
     LocalTime localTime() override;
     // Fires whatever is due now without advancing; otherwise advances to the first event due
     // within max(maxMs, 1) ms and fires it, or to that deadline. A wait always lets at least

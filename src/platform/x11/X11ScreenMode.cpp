@@ -4,7 +4,7 @@
 
 namespace mv {
 
-std::string X11ScreenMode(const std::string& displayName) {
+std::string x11ScreenMode(const std::string& displayName) {
     Display* display = XOpenDisplay(displayName.empty() ? nullptr : displayName.c_str());
     if (display == nullptr) {
         return {};

@@ -119,7 +119,7 @@ TEST(ErrorTrap, GuardTurnsAnExceptionIntoTheTrappedError) {
     EXPECT_TRUE(after);
     ASSERT_TRUE(trap.tripped());
     EXPECT_EQ(*trap.last(), (Error{ErrorTrap::kExceptionNumber, "bad step"}));
-    EXPECT_EQ(ErrorTrapText("Main", *trap.last()), "Error Trap : Main : CODE1000  bad step");
+    EXPECT_EQ(errorTrapText("Main", *trap.last()), "Error Trap : Main : CODE1000  bad step");
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TEST(Paths, MakeFolderOnWindowsAndNetworkPaths) {
     };
     for (const Case& c : cases) {
         FakeFolders fs{c.present, {}};
-        EXPECT_TRUE(MakeFolderWith(c.path, '\\', fs.ops()).ok()) << c.path;
+        EXPECT_TRUE(makeFolderWith(c.path, '\\', fs.ops()).ok()) << c.path;
         EXPECT_EQ(fs.created, c.created) << c.path;
     }
 }
@@ -79,7 +79,7 @@ TEST(Paths, MakeFolderStopsAtTheFirstLevelThatFails) {
                       tried.push_back(p);
                       return p == "C:\\a\\" ? Status(Error{13, "denied"}) : Status();
                   }};
-    Status s = MakeFolderWith("C:\\a\\b", '\\', ops);
+    Status s = makeFolderWith("C:\\a\\b", '\\', ops);
     ASSERT_FALSE(s.ok());
     EXPECT_EQ(s.error().number, 13);
     EXPECT_EQ(tried, (std::vector<std::string>{"C:\\", "C:\\a\\"}));

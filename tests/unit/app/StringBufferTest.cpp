@@ -18,12 +18,12 @@ std::string repeat(const std::string& s, int n) {
 TEST(StringBuffer, StartsEmptyWith1024AndIgnoresEmptyAppends) {
     StringBuffer b;
     EXPECT_EQ(b.BufferSize(), 1024);
-    EXPECT_EQ(b.Length(), 0);
+    EXPECT_EQ(b.length(), 0);
     EXPECT_EQ(b.Text(), "");
     b.Append("x");
     b.Append("");
     b.Append2("", "");
-    EXPECT_EQ(b.Length(), 1);
+    EXPECT_EQ(b.length(), 1);
     EXPECT_EQ(b.BufferSize(), 1024);
     EXPECT_EQ(b.Text(), "x");
 }
@@ -37,7 +37,7 @@ TEST(StringBuffer, GrowsIn256CharacterStepsUntilLengthIsBelowCapacity) {
         StringBuffer appended;
         appended.Append(std::string(c.chars, 'a'));
         EXPECT_EQ(appended.BufferSize(), c.capacity) << c.chars;
-        EXPECT_EQ(appended.Length(), c.chars);
+        EXPECT_EQ(appended.length(), c.chars);
 
         // Characters, not bytes: each of these takes three bytes of UTF-8.
         StringBuffer wide;
@@ -54,7 +54,7 @@ TEST(StringBuffer, AppendsKeepTheirOrderAcrossGrowth) {
     b.AppendLF("行");
     b.Append2LF("", "z");
     EXPECT_EQ(b.Text(), std::string(1000, '.') + "ab" + std::string(30, 'c') + "行\r\nz\r\n");
-    EXPECT_EQ(b.Length(), 1000 + 32 + 3 + 3);
+    EXPECT_EQ(b.length(), 1000 + 32 + 3 + 3);
     EXPECT_EQ(b.BufferSize(), 1280);
 
     // A shorter text replaces the content and keeps the capacity.

@@ -34,7 +34,7 @@ TEST(WaitMs, AcrossTheCounterWrap) {
     for (std::uint32_t startTick : {4294967295u, 4294967000u, 4294966296u}) {
         VirtualClock clock(startTick);
         EXPECT_EQ(elapsedOfWait(clock, 1000), 1002u) << startTick;
-        EXPECT_LT(clock.tickMs(), startTick);  // it did wrap
+        EXPECT_LT(clock.counterMs(), startTick);  // it did wrap
     }
     VirtualClock clock(4294966000u);  // ends just before the wrap
     EXPECT_EQ(elapsedOfWait(clock, 1000), 1001u);

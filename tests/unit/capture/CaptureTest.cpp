@@ -48,22 +48,22 @@ class CaptureTest : public ::testing::Test {
 
 TEST_F(CaptureTest, FindsOnlyTheExactTitle) {
     windows.addWindow("KARVU Client 2.0 - helper", PixelBlock(4, 4));
-    EXPECT_EQ(FindTargetWindow(app), game);
+    EXPECT_EQ(findTargetWindow(app), game);
     for (const char* title :
          {"KARVU Client 2.1", "KARVU Client 2.0 ", "karvu client 2.0", "KARVU Client 2.", ""}) {
         app.settings.TargetWindowName = title;
-        EXPECT_FALSE(FindTargetWindow(app)) << '"' << title << '"';
+        EXPECT_FALSE(findTargetWindow(app)) << '"' << title << '"';
     }
 }
 
 TEST_F(CaptureTest, ForegroundTestComparesWithTheWindowInFront) {
     WindowHandle other = windows.addWindow("editor", PixelBlock(10, 10));
     windows.setForeground(other);
-    EXPECT_FALSE(IsForegroundWindow(app, game));
+    EXPECT_FALSE(isForegroundWindow(app, game));
     windows.setForeground(game);
-    EXPECT_TRUE(IsForegroundWindow(app, game));
+    EXPECT_TRUE(isForegroundWindow(app, game));
     windows.setForeground({});
-    EXPECT_FALSE(IsForegroundWindow(app, WindowHandle{}));
+    EXPECT_FALSE(isForegroundWindow(app, WindowHandle{}));
 }
 
 TEST_F(CaptureTest, ReadsTheGameScreenThroughConvertArea) {

@@ -83,7 +83,7 @@ TEST(ConfigFileOld, ImportsTheGeneralSettingsThenAsksTheScreenMode) {
         scene.app.settings.ReferencePattern[3][1] = "00";
         for (A a : {A::Yes, A::No, A::Ok})
             scene.questions.queue(a);
-        ConfigFile(scene.app, kConfigRead);
+        ConfigFile(scene.app, ConfigMode::Read);
 
         const auto asked = scene.questionTexts();
         ASSERT_EQ(asked.size(), 3u);
@@ -92,7 +92,7 @@ TEST(ConfigFileOld, ImportsTheGeneralSettingsThenAsksTheScreenMode) {
         EXPECT_EQ(scene.questions.asked()[0].buttons, MsgButtons::YesNo);
         EXPECT_EQ(asked[1], screenQuestion("KARVU Client 2.0"));
         EXPECT_EQ(scene.app.settings, imported(scene));
-        auto back = ReadConfigQuiet(scene.app.programFolder);
+        auto back = readConfigQuiet(scene.app.programFolder);
         ASSERT_TRUE(back);
         EXPECT_EQ(*back, imported(scene));
         EXPECT_EQ(scene.bytes(kOldConfigFileName), old);
@@ -109,7 +109,7 @@ TEST(ConfigFileOld, ShortFileFailsAndTheReadResets) {
     const std::string old = scene.bytes(kOldConfigFileName);
     for (A a : {A::Yes, A::Ok, A::Yes, A::Ok})
         scene.questions.queue(a);
-    ConfigFile(scene.app, kConfigRead);
+    ConfigFile(scene.app, ConfigMode::Read);
 
     const auto asked = scene.questionTexts();
     ASSERT_EQ(asked.size(), 4u);
@@ -146,7 +146,7 @@ TEST(ConfigFileOld, RefusedImportResets) {
     const std::string old = scene.bytes(kOldConfigFileName);
     for (A a : {A::No, A::Yes, A::Ok})
         scene.questions.queue(a);
-    ConfigFile(scene.app, kConfigRead);
+    ConfigFile(scene.app, ConfigMode::Read);
     EXPECT_EQ(scene.questionTexts().size(), 3u);
     EXPECT_EQ(scene.bytes(kConfigFileName), scene.defaultBytes());
     EXPECT_EQ(scene.bytes(kOldConfigFileName), old);

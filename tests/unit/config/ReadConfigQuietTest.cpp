@@ -17,14 +17,14 @@ std::vector<std::string> folderContents(const ConfigScene& scene) {
 
 TEST(ReadConfigQuiet, NeverAsksWritesOrLogs) {
     ConfigScene scene;
-    EXPECT_FALSE(ReadConfigQuiet(scene.app.programFolder));
+    EXPECT_FALSE(readConfigQuiet(scene.app.programFolder));
     EXPECT_TRUE(folderContents(scene).empty());
 
     auto lines = scene.defaultLines();
     lines[7] = "/nonexistent/logs , 明細 , 時給ファイル保存場所";
     lines[59] = "Other Game     , 検索ウィンドウ名";
     scene.writeText(kConfigFileName, joinCrLf(lines));
-    auto good = ReadConfigQuiet(scene.app.programFolder);
+    auto good = readConfigQuiet(scene.app.programFolder);
     ASSERT_TRUE(good);
     Settings expected;
     expected.SaveFolder = "/nonexistent/logs";  // taken as it stands: no repair without a write
@@ -34,12 +34,12 @@ TEST(ReadConfigQuiet, NeverAsksWritesOrLogs) {
 
     lines[59] = "KARV";
     scene.writeText(kConfigFileName, joinCrLf(lines));
-    EXPECT_EQ(ReadConfigQuiet(scene.app.programFolder)->TargetWindowName, "KARVU Client 2.0");
+    EXPECT_EQ(readConfigQuiet(scene.app.programFolder)->TargetWindowName, "KARVU Client 2.0");
 
     lines[4] = "maybe,";
     scene.writeText(kConfigFileName, joinCrLf(lines));
     const std::string bad = scene.bytes(kConfigFileName);
-    EXPECT_FALSE(ReadConfigQuiet(scene.app.programFolder));
+    EXPECT_FALSE(readConfigQuiet(scene.app.programFolder));
     EXPECT_EQ(folderContents(scene), std::vector<std::string>{kConfigFileName});
     EXPECT_EQ(scene.bytes(kConfigFileName), bad);
     EXPECT_TRUE(scene.questions.asked().empty());

@@ -41,7 +41,7 @@ TEST(Utf8Config, AnEditorsUtf8FileReadsAsWrittenAndComesBackInCodePage932) {
         Settings& s = scene.app.settings;
         s.SaveFolder = saveFolder;
         s.SaveFile = "給与明細";
-        ConfigFile(scene.app, kConfigWrite);
+        ConfigFile(scene.app, ConfigMode::Write);
         const std::string cp932 = scene.bytes(kConfigFileName);
         const std::string edited = c.bytes(cp932);
         writeBytes(scene.path(kConfigFileName), edited);
@@ -53,7 +53,7 @@ TEST(Utf8Config, AnEditorsUtf8FileReadsAsWrittenAndComesBackInCodePage932) {
         again.programFolder = scene.app.programFolder;
         again.ports = scene.app.ports;
         again.AppTitle = kTestTitle;
-        ConfigFile(again, kConfigRead);
+        ConfigFile(again, ConfigMode::Read);
 
         EXPECT_EQ(again.settings, s);
         EXPECT_TRUE(scene.questions.asked().empty());
@@ -71,7 +71,7 @@ TEST(Utf8Config, AnEditorsUtf8FileReadsAsWrittenAndComesBackInCodePage932) {
 // Mixed or foreign bytes decide nothing by themselves: only the labels do.
 TEST(Utf8Config, ALineOrTwoOfUtf8TextInACodePage932FileStaysCodePage932) {
     ConfigScene scene;
-    ConfigFile(scene.app, kConfigWrite);
+    ConfigFile(scene.app, ConfigMode::Write);
     std::string bytes = scene.bytes(kConfigFileName);
     // A UTF-8 save folder typed into an otherwise untouched file: still code page 932.
     bytes.insert(bytes.find("\r\n") + 2, "時給");

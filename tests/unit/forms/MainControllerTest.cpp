@@ -22,7 +22,7 @@ class FakeView : public MainView {
     void panelChanged() override { panelRepaints.push_back(m_clock.now()); }
     void showPreview(int, const Picture&) override {}
     void previewsVisible(bool v) override { previews = v; }
-    void graphFrameDisplay() override { ++frameDisplays; }
+    void redrawGraphFrame() override { ++frameDisplays; }
     void setBusyPointer(bool) override {}
     void resetPopupSize() override { ++popupResets; }
     void closeWindows() override { ++windowsClosed; }

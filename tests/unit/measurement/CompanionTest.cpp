@@ -26,15 +26,15 @@ TEST(Companion, SecondStartsStartUpDelayAndHalfASecondAfterTheFirst) {
     s.StartUp = {true, true};
     s.StartUpPath = {makeFile(run.folder.file("first"), true),
                      makeFile(run.folder.file("b.txt"), false)};
-    const std::uint32_t t0 = run.clock.tickMs();
+    const std::uint32_t t0 = run.clock.counterMs();
     run.start();
     const auto& calls = run.shell.calls();
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_TRUE(calls[0].program) << "an executable file is started directly";
     EXPECT_EQ(calls[0].target, s.StartUpPath[0]);
-    EXPECT_EQ(calls[0].tickMs, t0);
+    EXPECT_EQ(calls[0].counterMs, t0);
     EXPECT_FALSE(calls[1].program) << "a document goes to the desktop's opener";
-    EXPECT_NEAR(calls[1].tickMs - calls[0].tickMs, 15500, 5);
+    EXPECT_NEAR(calls[1].counterMs - calls[0].counterMs, 15500, 5);
     EXPECT_EQ(run.host.pointer, (std::vector<bool>{true, false, true, false}));
     EXPECT_TRUE(run.debugHas("Execution File Start ･･･  " + s.StartUpPath[0]));
     EXPECT_TRUE(run.debugHas("Execution File Finish "));
@@ -45,10 +45,10 @@ TEST(Companion, OnlyTheSecondStartsAtOnce) {
     Scenario run;
     run.app.settings.StartUp = {false, true};
     run.app.settings.StartUpPath[1] = makeFile(run.folder.file("second"), true);
-    const std::uint32_t t0 = run.clock.tickMs();
+    const std::uint32_t t0 = run.clock.counterMs();
     run.start();
     ASSERT_EQ(run.shell.calls().size(), 1u);
-    EXPECT_EQ(run.shell.calls()[0].tickMs, t0);
+    EXPECT_EQ(run.shell.calls()[0].counterMs, t0);
 }
 
 TEST(Companion, ClosingDuringTheDelayStartsNothingMore) {
@@ -112,13 +112,13 @@ namespace {
 TEST(HelpDocuments, OpenFromTheProgramFolderOrSayWhichIsMissing) {
     test::Scenario run;
     { std::ofstream(run.folder.file("使用方法K.mht")) << "help"; }
-    ShowHelpDocument(run.app, HelpDocument::HowToUse);
+    showHelpDocument(run.app, HelpDocument::HowToUse);
     ASSERT_EQ(run.shell.calls().size(), 1u);
     EXPECT_FALSE(run.shell.calls()[0].program);
     EXPECT_EQ(run.shell.calls()[0].target, run.folder.file("使用方法K.mht"));
     EXPECT_TRUE(run.debugHas("Click : Show How To Use "));
 
-    ShowHelpDocument(run.app, HelpDocument::ReadMe);
+    showHelpDocument(run.app, HelpDocument::ReadMe);
     EXPECT_EQ(run.shell.calls().size(), 1u);
     ASSERT_EQ(run.questions.asked().size(), 1u);
     EXPECT_EQ(run.questions.asked()[0].text, "ReadMeK.txtファイルが見つかりません。");
@@ -128,7 +128,7 @@ TEST(HelpDocuments, OpenFromTheProgramFolderOrSayWhichIsMissing) {
     EXPECT_EQ(entries[entries.size() - 2], "Click : Show Read Me ");
     EXPECT_EQ(entries.back(), "Execution File Not Find  " + run.folder.file("ReadMeK.txt"));
 
-    ShowHelpDocument(run.app, HelpDocument::QuickReference);
+    showHelpDocument(run.app, HelpDocument::QuickReference);
     EXPECT_EQ(run.questions.asked().back().text,
               "とりあえず始めよう.mhtファイルが見つかりません。");
     EXPECT_TRUE(run.debugHas("Click : Show Quick Reference "));

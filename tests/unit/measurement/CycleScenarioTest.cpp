@@ -75,7 +75,7 @@ TEST(CycleScenario, TwoHourRunAtTheDefaults) {
     };
     for (int j = 5; j <= 16; ++j) {
         const int minutes = 19 * 60 + 14 + 6 * (j - 5);
-        expected.push_back(LineStampText({2009, 5, 29, minutes / 60, minutes % 60, 0, 0}) + normal);
+        expected.push_back(lineStampText({2009, 5, 29, minutes / 60, minutes % 60, 0, 0}) + normal);
     }
     EXPECT_EQ(run.logLines(), expected);
     EXPECT_EQ(run.panel().ElapseTime, "0日 2時 0分間");
@@ -419,7 +419,7 @@ TEST(CycleScenario, GameWindowMissing) {
     EXPECT_EQ(run.logLines().size(), 2u);
 
     // Not logging, in debug mode: the popup and the debug entry.
-    run.measurement.SwitchLogging(kLoggingStop);
+    run.measurement.SwitchLogging(LoggingMode::Stop);
     run.windows.close(run.game);
     run.app.DebugMode = true;
     run.measurement.CaptureImage();
@@ -434,7 +434,7 @@ TEST(CycleScenario, GameBehindAnotherWindow) {
     run.start();
     run.runUntil(20);
     EXPECT_EQ(run.measurement.cycle().BackgroundCount, 1);
-    EXPECT_EQ(run.measurement.cycle().NextCaptureTime - LocalSeconds(run.clock.localTime()), 15);
+    EXPECT_EQ(run.measurement.cycle().NextCaptureTime - localSeconds(run.clock.localTime()), 15);
     EXPECT_TRUE(run.windows.copies().empty());
     run.at(45, [&] { run.windows.setForeground(run.game); });
     run.runUntil(60);
@@ -485,7 +485,7 @@ TEST(CycleScenario, SummaryWhenClosingWhileLogging) {
     run.start();
     run.runUntil(400);
     run.app.Closing = true;
-    run.measurement.DisplayResult(kDisplaySummary);
+    run.measurement.DisplayResult(DisplayMode::Summary);
     const std::string& text = run.log.text();
     const std::string block =
         " 経過: 2009/05/29 18:20:00  ～  2009/05/29 18:26:00  ＝  0日 0時 6分間\r\n"
@@ -503,9 +503,9 @@ TEST(CycleScenario, SummaryWhenClosingWhileLogging) {
     EXPECT_EQ(run.windows.copies().size(), copies);
 
     // Stopped: the summary adds nothing.
-    run.measurement.SwitchLogging(kLoggingStop);
+    run.measurement.SwitchLogging(LoggingMode::Stop);
     const std::string before = run.log.text();
-    run.measurement.DisplayResult(kDisplaySummary);
+    run.measurement.DisplayResult(DisplayMode::Summary);
     EXPECT_EQ(run.log.text(), before);
 }
 

@@ -37,12 +37,12 @@ MeasurementState workedMeasurement() {
 
 TEST(LogLines, WorkedShapes) {
     MeasurementState s = workedMeasurement();
-    EXPECT_EQ(FirstLine("05/29 18:30", s), spaced("05/29_18:30__125___56.78_％______1,234,567_"));
-    EXPECT_EQ(MeasurementLine("05/29 18:30", s, true),
+    EXPECT_EQ(firstLine("05/29 18:30", s), spaced("05/29_18:30__125___56.78_％______1,234,567_"));
+    EXPECT_EQ(measurementLine("05/29 18:30", s, true),
               spaced("05/29_18:30__125____0.12_％________421,500___10.0____0.72_％_____2,529.0_"));
     EXPECT_EQ(s.MoneyTime.Elapsed, 0) << "a shown money rate uses up its interval";
     EXPECT_EQ(DisplayWidth(kLogHeaderLine), 73);
-    EXPECT_EQ(DisplayWidth(MeasurementLine("05/29 18:30", s, false)), 73);
+    EXPECT_EQ(DisplayWidth(measurementLine("05/29 18:30", s, false)), 73);
 }
 
 TEST(LogLines, MoneyRateColumnForms) {
@@ -62,7 +62,7 @@ TEST(LogLines, MoneyRateColumnForms) {
         s.MoneyTime.Elapsed = c.moneyElapsed;
         s.MoneyRate = fx(c.moneyRate);
         s.MoneyRead = fx(c.moneyRead);
-        const std::string line = MeasurementLine("05/29 18:30", s, c.moneyScan);
+        const std::string line = measurementLine("05/29 18:30", s, c.moneyScan);
         EXPECT_EQ(line.substr(line.size() - std::string(spaced(c.column)).size()), spaced(c.column))
             << c.moneyScan << " " << c.moneyElapsed << " " << c.moneyRead;
         EXPECT_EQ(DisplayWidth(line), 73);
@@ -77,10 +77,10 @@ TEST(LogLines, LevelUpInsideAnIntervalAndMoneyNotRead) {
     s.Money.Delta = Fixed();
     s.MoneyRate = Fixed();
     // The rate overflows its column by one: the line grows, nothing is cut.
-    EXPECT_EQ(MeasurementLine("05/29 18:30", s, false),
+    EXPECT_EQ(measurementLine("05/29 18:30", s, false),
               spaced("05/29_18:30__125__-90.00_％______________0___10.0__-540.00_％"
                      "__________0.0_"));
-    EXPECT_EQ(FirstLine("05/29 18:30", s), spaced("05/29_18:30__125___56.78_％_____________-1_"));
+    EXPECT_EQ(firstLine("05/29 18:30", s), spaced("05/29_18:30__125___56.78_％_____________-1_"));
 }
 
 TEST(LogLines, FailureLinePerReading) {
@@ -99,14 +99,14 @@ TEST(LogLines, FailureLinePerReading) {
         s.LvRead = c.lv;
         s.ExpRead = fx(c.exp);
         s.MoneyRead = fx(c.money);
-        EXPECT_EQ(FailureLine("05/29 18:30", s), std::string("05/29 18:30  認識失敗  ") + c.text);
+        EXPECT_EQ(failureLine("05/29 18:30", s), std::string("05/29 18:30  認識失敗  ") + c.text);
     }
 }
 
 TEST(RateLogRecord, WorkedShapesAre124Columns) {
     const MeasurementState s = workedMeasurement();
-    const std::string text = RateLogRecord("05/29 18:30", s, false);
-    const std::string csv = RateLogRecord("05/29 18:30", s, true);
+    const std::string text = rateLogRecord("05/29 18:30", s, false);
+    const std::string csv = rateLogRecord("05/29 18:30", s, true);
     EXPECT_EQ(text, spaced("05/29_18:30____125________56.78_________1,234,567_________0.12______"
                            "______421,500_______10.0___________0.72________2,529.00_"));
     EXPECT_EQ(csv, spaced("05/29_18:30_,__125__,_____56.78__,________1234567__,______0.12__,____"
@@ -118,7 +118,7 @@ TEST(RateLogRecord, WorkedShapesAre124Columns) {
 TEST(RateLogRecord, TooWideValueIsNeverCut) {
     MeasurementState s = workedMeasurement();
     s.Money.Current = fx("123456789012");  // 15 characters with its commas, 14 fit
-    const std::string text = RateLogRecord("05/29 18:30", s, false);
+    const std::string text = rateLogRecord("05/29 18:30", s, false);
     // One column too many in the field, and FormatValue lengthens its trailing run by as much.
     EXPECT_EQ(DisplayWidth(text), 126);
     EXPECT_NE(text.find(" 123,456,789,012 "), std::string::npos);
@@ -142,9 +142,9 @@ TEST(CaptionValue, ReadsTheLeadingNumber) {
         {"-90.00 ％", "-90"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CaptionValue(c.caption), fx(c.value)) << c.caption;
+        EXPECT_EQ(captionValue(c.caption), fx(c.value)) << c.caption;
     }
-    EXPECT_EQ(CaptionValue("99999999999999999999"), std::nullopt);
+    EXPECT_EQ(captionValue("99999999999999999999"), std::nullopt);
 }
 
 }  // namespace

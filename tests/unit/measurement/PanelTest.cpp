@@ -10,7 +10,7 @@ using test::Scenario;
 
 TEST(LoggingSwitch, StartAndStop) {
     Scenario run;
-    run.measurement.SwitchLogging(0);
+    run.measurement.SwitchLogging(static_cast<LoggingMode>(0));
     EXPECT_FALSE(run.measurement.logging());
     EXPECT_FALSE(run.timer->enabled());
 
@@ -26,7 +26,7 @@ TEST(LoggingSwitch, StartAndStop) {
     run.runUntil(30);
     run.popup.showMessage("x", "y", 14);
     run.app.PopupShown = true;
-    run.measurement.SwitchLogging(kLoggingStop);
+    run.measurement.SwitchLogging(LoggingMode::Stop);
     EXPECT_EQ(run.host.menus.runCaption, "開始");
     EXPECT_TRUE(run.host.menus.runEnabled);
     EXPECT_FALSE(run.host.menus.stopEnabled);
@@ -94,7 +94,7 @@ TEST(ResultPanel, ClearAndAnUpdateWithoutAStart) {
     Scenario run;
     run.app.recognition.lblCapture.set(1, "5666");
     run.measurement.state().LastMoney = Fixed::fromInt(5);
-    run.measurement.DisplayResult(kDisplayClear);
+    run.measurement.DisplayResult(DisplayMode::Clear);
     EXPECT_EQ(run.app.recognition.lblCapture.caption(1), "");
     EXPECT_EQ(run.state().LastMoney, kNotRead);
     EXPECT_EQ(run.state().StartMoney, kNotRead);
@@ -102,7 +102,7 @@ TEST(ResultPanel, ClearAndAnUpdateWithoutAStart) {
 
     run.measurement.state().LvRead = 7;
     run.measurement.state().ExpRead = Fixed::fromInt(1234);
-    run.measurement.DisplayResult(kDisplayUpdate);
+    run.measurement.DisplayResult(DisplayMode::Update);
     EXPECT_TRUE(run.debugHas("1st Measure Display Process Neglect "));
     EXPECT_EQ(run.panel().StartLv, "7");
     EXPECT_EQ(run.panel().StartExp, "12.34 ％");

@@ -131,8 +131,8 @@ TEST(RateLogScenario, MissingFoldersAreMadeAndAStoppedRunWritesNothing) {
 
     Settings other = run.app.settings;
     other.SaveFolder = run.folder.file("never");
-    EXPECT_TRUE(RateLog(other, "", "record", kRateLogRecord).ok());
-    EXPECT_TRUE(RateLog(other, "", "", kRateLogHeader).ok());
+    EXPECT_TRUE(RateLog(other, "", "record", RateLogMode::Record).ok());
+    EXPECT_TRUE(RateLog(other, "", "", RateLogMode::Header).ok());
     EXPECT_FALSE(std::filesystem::exists(run.folder.file("never")));
 }
 

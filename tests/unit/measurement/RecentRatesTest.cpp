@@ -85,8 +85,8 @@ TEST(RecentRates, StatusLineFromTheIntervalsOfTheWindow) {
         for (const MeasuredInterval& i : c.intervals) {
             rates.add(i);
         }
-        EXPECT_EQ(StatusLineText(rates.figures(c.now, c.window, pct(c.currentExp)), c.window,
-                                 c.moneyScan),
+        EXPECT_EQ(formatStatusLine(rates.figures(c.now, c.window, pct(c.currentExp)), c.window,
+                                   c.moneyScan),
                   c.expected)
             << c.name;
     }
@@ -116,11 +116,11 @@ TEST(RecentRates, FedByTheMeasurement) {
     }
     run.start();
     run.runUntil(20 + 360 * 2 + 1);
-    EXPECT_EQ(StatusLineText(run.measurement.recentFigures(), 60, false),
+    EXPECT_EQ(formatStatusLine(run.measurement.recentFigures(), 60, false),
               "次のLvまで 約10時間48分  直近60分 6.00 %/h");
     run.runUntil(20 + 360 * 6 + 1);
     // 37.00 % at 2180 s: five gains of 0.60 % over 30 minutes; the idle interval is dropped.
-    EXPECT_EQ(StatusLineText(run.measurement.recentFigures(), 60, false),
+    EXPECT_EQ(formatStatusLine(run.measurement.recentFigures(), 60, false),
               "次のLvまで 約10時間30分  直近60分 6.00 %/h");
 }
 

@@ -44,7 +44,7 @@ class TestHost : public MeasurementHost {
         previewWidths.push_back(picture.width());
     }
     GraphBuffer* graphBuffer() override { return graph.get(); }
-    void graphDataDisplay(GraphRefresh refresh) override {
+    void refreshGraph(GraphRefresh refresh) override {
         if (throwOnGraphDisplay) {
             throwOnGraphDisplay = false;
             throw std::runtime_error("graph view gone");
@@ -78,7 +78,7 @@ class Scenario {
         app.programFolder = folder.path();
         app.settings.SaveFolder = folder.path();
         measurement.attachCaptureTimer(*timer);
-        measurement.DisplayResult(kDisplayClear);
+        measurement.DisplayResult(DisplayMode::Clear);
         game = windows.addWindow(app.settings.TargetWindowName, {});
         windows.setForeground(game);
         show(readings);
@@ -107,10 +107,10 @@ class Scenario {
     void runUntil(double seconds) { clock.runUntil(ms(seconds)); }
     double now() const { return static_cast<double>(clock.now()) / 1000.0; }
 
-    void start() { measurement.SwitchLogging(kLoggingStart); }
+    void start() { measurement.SwitchLogging(LoggingMode::Start); }
     void stop() {
-        measurement.DisplayResult(kDisplaySummary);
-        measurement.SwitchLogging(kLoggingStop);
+        measurement.DisplayResult(DisplayMode::Summary);
+        measurement.SwitchLogging(LoggingMode::Stop);
     }
 
     // The log box's lines, without the CR LF that ends each.
@@ -140,7 +140,7 @@ class Scenario {
     LogBox log;
     TestHost host;
     Measurement measurement{app, log, host};
-    std::unique_ptr<Timer> timer{clock.createTimer([this] { measurement.CaptureIntervalTick(); })};
+    std::unique_ptr<Timer> timer{clock.createTimer([this] { measurement.captureIntervalTick(); })};
     WindowHandle game;
     GameReadings readings{125, 5666, 813067};
 };

@@ -45,7 +45,7 @@ TEST(ImageEncoderTest, PngAndBmpGiveBackTheCopiedPixels) {
     EXPECT_EQ(png.value()[25], 2);
 
     test::TestFolder folder;
-    ASSERT_TRUE(SaveBmpFile(Picture(pixels), folder.file("a.bmp")).ok());
+    ASSERT_TRUE(saveBmpFile(Picture(pixels), folder.file("a.bmp")).ok());
     const std::string bmp = test::readBytes(folder.file("a.bmp"));
     auto fromBmp = decodeBmp(std::vector<std::uint8_t>(bmp.begin(), bmp.end()));
     ASSERT_TRUE(fromBmp);
@@ -125,7 +125,7 @@ TEST(ImageEncoderTest, FormatKeysAreExactAndGiveTheirExtension) {
     for (Case c : {Case{".bmp", ".bmp"}, Case{".png", ".png"}, Case{".jpg90", ".jpg"},
                    Case{".jpg70", ".jpg"}, Case{".gif", nullptr}, Case{".PNG", nullptr},
                    Case{"png", nullptr}, Case{".jpg", nullptr}, Case{"", nullptr}}) {
-        const ImageFormat* format = FindImageFormat(c.key);
+        const ImageFormat* format = findImageFormat(c.key);
         if (!c.extension) {
             EXPECT_EQ(format, nullptr) << c.key;
         } else {
@@ -140,7 +140,7 @@ TEST(ImageEncoderTest, JpegFormatsSaveAtTheirQuality) {
     const Picture picture(noise(16, 16));
     for (auto [key, quality] : {std::pair{".jpg90", 90}, std::pair{".jpg70", 70}}) {
         const std::string file = folder.file(std::string("q") + key);
-        ASSERT_TRUE(FindImageFormat(key)->save(picture, file).ok());
+        ASSERT_TRUE(findImageFormat(key)->save(picture, file).ok());
         auto image = test::decodeJpeg(test::readBytes(file));
         ASSERT_TRUE(image);
         EXPECT_EQ(image->luminance, scaled(kLuminance, quality)) << key;

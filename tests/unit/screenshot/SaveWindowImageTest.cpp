@@ -44,7 +44,7 @@ class SaveWindowImageTest : public ::testing::Test {
 };
 
 TEST_F(SaveWindowImageTest, CopiesTheWindowInFrontWithItsFrameInEachFormat) {
-    ASSERT_TRUE(MakeScreenshotFolder(run.app, "test"));
+    ASSERT_TRUE(makeScreenshotFolder(run.app, "test"));
     struct Case {
         const char* key;
         const char* file;
@@ -80,7 +80,7 @@ TEST_F(SaveWindowImageTest, CopiesTheWindowInFrontWithItsFrameInEachFormat) {
 }
 
 TEST_F(SaveWindowImageTest, AnUnknownKeyCapturesAndWritesNothing) {
-    ASSERT_TRUE(MakeScreenshotFolder(run.app, "test"));
+    ASSERT_TRUE(makeScreenshotFolder(run.app, "test"));
     for (const char* key : {".gif", ".PNG", ".jpg", ""}) {
         SaveWindowImage(run.app, ss("x"), key);
     }
@@ -90,7 +90,7 @@ TEST_F(SaveWindowImageTest, AnUnknownKeyCapturesAndWritesNothing) {
 }
 
 TEST_F(SaveWindowImageTest, AnExistingFileIsReplacedByTheNewImage) {
-    ASSERT_TRUE(MakeScreenshotFolder(run.app, "test"));
+    ASSERT_TRUE(makeScreenshotFolder(run.app, "test"));
     test::writeBytes(ss("PrtScr_20101231235959.png"), "an older picture");
     SaveWindowImage(run.app, ss("PrtScr_20101231235959"), ".png");
     waitForWrites();
@@ -103,7 +103,7 @@ TEST_F(SaveWindowImageTest, FailuresAreOneErrorTrapLineEach) {
     // A save folder below a file: the screenshots' folder cannot be made.
     test::writeBytes(run.folder + "/file", "in the way");
     run.app.settings.SaveFolder = run.folder + "/file";
-    EXPECT_FALSE(MakeScreenshotFolder(run.app, "menuPrtScr"));
+    EXPECT_FALSE(makeScreenshotFolder(run.app, "menuPrtScr"));
     // An image that cannot be written: the line names the file.
     const std::string file = run.folder + "/gone/LvUP_20101231235959_a.png";
     SaveWindowImage(run.app, file.substr(0, file.size() - 4), ".png");
@@ -122,12 +122,12 @@ TEST_F(SaveWindowImageTest, FailuresAreOneErrorTrapLineEach) {
 }
 
 TEST_F(SaveWindowImageTest, ClosingWaitsForTheQueuedImages) {
-    ASSERT_TRUE(MakeScreenshotFolder(run.app, "test"));
+    ASSERT_TRUE(makeScreenshotFolder(run.app, "test"));
     run.windows.setClient(game, gradient(600, 400));
     for (char c : std::string("abcd")) {
         SaveWindowImage(run.app, ss(std::string("LvUP_") + c), ".png");
     }
-    FinishScreenshots(run.app);
+    finishScreenshots(run.app);
     for (char c : std::string("abcd")) {
         EXPECT_TRUE(test::decodePng(test::readBytes(ss(std::string("LvUP_") + c + ".png")))) << c;
     }
@@ -141,7 +141,7 @@ TEST(ImageWriterTest, WhatIsLeftAfterTheWaitIsDroppedAndCounted) {
     ImageWriter writer(
         [&](const std::string&, const std::string& file, const Error&) { failed.push_back(file); });
     for (int i = 0; i < 40; ++i) {
-        writer.enqueue(picture, *FindImageFormat(".png"), folder.file(std::to_string(i) + ".png"),
+        writer.enqueue(picture, *findImageFormat(".png"), folder.file(std::to_string(i) + ".png"),
                        "stamp");
     }
     const std::size_t dropped = writer.finish(std::chrono::milliseconds(1));
@@ -155,7 +155,7 @@ TEST(ImageWriterTest, WhatIsLeftAfterTheWaitIsDroppedAndCounted) {
     EXPECT_TRUE(written == 0 || fs::exists(folder.file(std::to_string(written - 1) + ".png")));
     EXPECT_TRUE(failed.empty());
     EXPECT_EQ(writer.finish(std::chrono::milliseconds(1)), 0u);
-    writer.enqueue(picture, *FindImageFormat(".png"), folder.file("late.png"), "stamp");
+    writer.enqueue(picture, *findImageFormat(".png"), folder.file("late.png"), "stamp");
     EXPECT_FALSE(fs::exists(folder.file("late.png")));
 }
 

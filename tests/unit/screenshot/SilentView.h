@@ -13,7 +13,7 @@ class SilentView : public MainView {
     void panelChanged() override {}
     void showPreview(int, const Picture&) override {}
     void previewsVisible(bool) override {}
-    void graphFrameDisplay() override {}
+    void redrawGraphFrame() override {}
     void setBusyPointer(bool) override {}
     void resetPopupSize() override {}
     void closeWindows() override {}

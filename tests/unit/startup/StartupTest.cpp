@@ -111,7 +111,7 @@ struct ProgramRun {
     }
     bool start() {
         StartupServices services{guard, temp, libraries};
-        return RunStartup(app, services);
+        return runStartup(app, services);
     }
     std::vector<std::string> logEntries() const { return test::debugEntries(app.programFolder); }
 
@@ -212,7 +212,7 @@ TEST(RunStartup, AFailingStepIsSkippedAndEndsInOneErrorTrapLine) {
     ProgramRun run(folder.path());
     BrokenLibraryLoader broken;
     StartupServices services{run.guard, run.temp, broken};
-    ASSERT_TRUE(RunStartup(run.app, services));
+    ASSERT_TRUE(runStartup(run.app, services));
     const auto log = run.logEntries();
     ASSERT_GE(log.size(), 3u);
     EXPECT_EQ(std::count_if(log.begin(), log.end(),
@@ -230,7 +230,7 @@ TEST(SystemFileCheck, ReportsEachMissingLibraryAndGoesOn) {
     SystemFileCheck(run.app, run.libraries);
 
     std::vector<std::string> table;
-    for (const SystemFile& row : SystemFiles()) {
+    for (const SystemFile& row : systemFiles()) {
         table.emplace_back(row.file);
     }
     EXPECT_EQ(run.libraries.asked(), table);
@@ -257,7 +257,7 @@ TEST(SystemFileCheck, ReportsEachMissingLibraryAndGoesOn) {
 }
 
 TEST(SystemFileCheck, TableKeepsTheConsequenceOfEachRow) {
-    const auto& rows = SystemFiles();
+    const auto& rows = systemFiles();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::string expected =
             i == 14 ? "ダイアログメッセージの表示が日本語バケする可能性があります。"
@@ -271,7 +271,7 @@ TEST(SystemFileCheck, TableKeepsTheConsequenceOfEachRow) {
 // Every library of the table is there on a complete install such as this one.
 TEST(SystemFileCheck, EveryLibraryLoadsHere) {
     LinuxLibraryLoader loader;
-    for (const SystemFile& row : SystemFiles()) {
+    for (const SystemFile& row : systemFiles()) {
         EXPECT_TRUE(loader.canLoad(std::string(row.file))) << row.file;
     }
     EXPECT_FALSE(loader.canLoad("libmirvalto-no-such-library.so.1"));
@@ -290,7 +290,7 @@ TEST(FinalUnload, EndsTheLogWithTheExitReportAndWaits) {
     ProgramRun run(folder.path());
     ASSERT_TRUE(run.start());
     const std::uint64_t before = run.clock.now();
-    FinalUnload(run.app);
+    finalUnload(run.app);
     EXPECT_GE(run.clock.now() - before, 500u);
 
     // One entry: only its first line carries a timestamp.
