@@ -32,7 +32,9 @@ constexpr int kClientHeight = 600;
 const char* kUsage =
     "usage: karvu-sim [--title T] [--level N] [--exp P] [--money M]\n"
     "                 [--font standard|second] [--control FIFO] [--timeline FILE]\n"
-    "                 [--helper-window yes]\n"
+    "                 [--helper-window yes] [--button-log FILE]\n"
+    "  --button-log FILE  appends \"press N\" or \"release N\" for each mouse button event\n"
+    "                     the window receives\n"
     "commands (FIFO lines or timeline lines \"SECONDS COMMAND\"):\n"
     "  set [level N] [exp P] [money M] | gain [exp P] [money M] | levelup | death [P]\n"
     "  font standard|second | hide | raise | rename TITLE | close\n";
@@ -53,7 +55,8 @@ class SimWindow {
         m_root = RootWindow(display, screen);
         XSetWindowAttributes attributes{};
         attributes.background_pixel = BlackPixel(display, screen);
-        attributes.event_mask = ExposureMask | StructureNotifyMask;
+        attributes.event_mask =
+            ExposureMask | StructureNotifyMask | ButtonPressMask | ButtonReleaseMask;
         m_window =
             XCreateWindow(display, m_root, 0, 0, kClientWidth, kClientHeight, 0, CopyFromParent,
                           InputOutput, CopyFromParent, CWBackPixel | CWEventMask, &attributes);
@@ -237,6 +240,7 @@ int main(int argc, char** argv) {
     game.readings = {125, 5678, 1234567};
     std::string controlPath;
     std::string timelinePath;
+    std::string buttonLogPath;
     bool helperWindow = false;
     std::vector<std::string> startCommands;
     for (int i = 1; i < argc; ++i) {
@@ -262,6 +266,8 @@ int main(int argc, char** argv) {
             helperWindow = value == "yes";
         } else if (arg == "--timeline") {
             timelinePath = value;
+        } else if (arg == "--button-log") {
+            buttonLogPath = value;
         } else {
             std::fputs(kUsage, stderr);
             return 2;
@@ -364,6 +370,12 @@ int main(int argc, char** argv) {
                     running = false;
                 } else if (event.type == DestroyNotify) {
                     running = false;
+                } else if ((event.type == ButtonPress || event.type == ButtonRelease) &&
+                           !buttonLogPath.empty()) {
+                    // One line per event, written at once: a test may read it any time.
+                    std::ofstream log(buttonLogPath, std::ios::app);
+                    log << (event.type == ButtonPress ? "press " : "release ")
+                        << event.xbutton.button << "\n";
                 }
             }
             auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(

@@ -66,6 +66,9 @@ int main(int argc, char** argv) {
         {"Graph", [&](const std::string& v) { s.Graph = parseBool(v); }},
         {"SaveCsv", [&](const std::string& v) { s.SaveCsv = parseBool(v); }},
         {"BeepBeep", [&](const std::string& v) { s.BeepBeep = std::stoi(v); }},
+        {"Gesture", [&](const std::string& v) { s.Gesture = parseBool(v); }},
+        {"GestureTime", [&](const std::string& v) { s.GestureTime = std::stoi(v); }},
+        {"SaveFormat", [&](const std::string& v) { s.SaveFormat = v; }},
     };
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];

@@ -85,6 +85,11 @@ void MainController::load() {
         }
     });
     trap.guard([&] { m_view.showWindow(); });
+    trap.guard([&] {
+        if (m_app.settings.Gesture) {
+            m_gestureWindow.load();
+        }
+    });
     trap.guard([&] { m_captureTimer->setEnabled(false); });
     trap.guard([&] { m_watch.applySettings(); });
     trap.guard([&] {
@@ -168,6 +173,11 @@ void MainController::ChangeSuspend(int waitSec) {
         DebugLog(m_app, "Suspend Mode On ");
     });
     trap.finish(m_app, "ChangeSuspend");
+}
+
+void MainController::switchWatch(bool on) {
+    m_app.settings.DoHLCheckExec = on;
+    m_watch.timDoHLInterval().setEnabled(on);
 }
 
 void MainController::openDocument(HelpDocument document) {
@@ -254,6 +264,7 @@ void MainController::closeProgram() {
     m_measurement.DisplayResult(DisplayMode::Summary);
     m_graphBuffer.reset();
     AppendLogText(m_txtLog, kClosingNotice);
+    m_gestureWindow.unload();
     m_view.closeWindows();
     finishScreenshots(m_app);
     finalUnload(m_app);

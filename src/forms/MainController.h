@@ -4,6 +4,8 @@
 #include <string>
 
 #include "app/LogBox.h"
+#include "gesture/FormDirectX.h"
+#include "gesture/GestureHost.h"
 #include "graph/GraphView.h"
 #include "graph/GraphBuffer.h"
 #include "measurement/Measurement.h"
@@ -51,7 +53,7 @@ class MainView {
 
 // The main window's procedures as plain logic: its load step, the logging commands, the
 // temporary stop and the closing steps. The window widget binds and paints what this holds.
-class MainController : public MeasurementHost {
+class MainController : public MeasurementHost, public GestureHost {
   public:
     static constexpr int kTempStopWaitSec = 10;
     static constexpr int kPrintScreenWaitMs = 10000;
@@ -68,7 +70,7 @@ class MainController : public MeasurementHost {
     void menuRun();
     void menuStop();
     void cmdTempStop();
-    void ChangeSuspend(int waitSec);
+    void ChangeSuspend(int waitSec) override;
     // The help documents in the program's folder.
     void menuQuick();
     void menuHowToUse();
@@ -89,9 +91,15 @@ class MainController : public MeasurementHost {
     // The status line: the recent window's rates and the time to the next level while logging.
     std::string statusLineText() const;
 
-    bool SuspendMode() const { return m_suspendMode; }
+    // The gesture window, loaded at start-up when Gesture is on; the options dialog's check
+    // box loads and unloads it. A second load does nothing.
+    void loadGestureWindow() { m_gestureWindow.load(); }
+    void unloadGestureWindow() { m_gestureWindow.unload(); }
+    FormDirectX& gestureWindow() { return m_gestureWindow; }
+
+    bool SuspendMode() const override { return m_suspendMode; }
     const MainMenuState& menuState() const { return m_menu; }
-    LogBox& txtLog() { return m_txtLog; }
+    LogBox& txtLog() override { return m_txtLog; }
     Measurement& measurement() { return m_measurement; }
     Timer& captureTimer() { return *m_captureTimer; }
     // The level-up/death watch and its timer timDoHLInterval.
@@ -110,6 +118,11 @@ class MainController : public MeasurementHost {
     void watchDropBase() override { m_watch.dropBase(); }
     void setBusyPointer(bool busy) override { m_view.setBusyPointer(busy); }
 
+    // GestureHost
+    bool loggingActive() const override { return m_measurement.logging(); }
+    void CaptureImage() override { m_measurement.CaptureImage(); }
+    void switchWatch(bool on) override;
+
   private:
     void setTempStopRed(bool red);
     void openDocument(HelpDocument document);
@@ -125,6 +138,8 @@ class MainController : public MeasurementHost {
     GraphView m_graph;
     MainMenuState m_menu;
     bool m_suspendMode = false;
+    // Last: its unload may still wait for events that reach the members above.
+    FormDirectX m_gestureWindow{m_app, *this};
 };
 
 }  // namespace mv

@@ -27,6 +27,12 @@ class Timer {
     virtual bool enabled() const = 0;
 };
 
+// Watching a handle ends when this is destroyed.
+class HandleWatch {
+  public:
+    virtual ~HandleWatch() = default;
+};
+
 // Time is a port: the Qt event loop in the program, a virtual clock in tests.
 class Clock {
   public:
@@ -38,6 +44,11 @@ class Clock {
     // pending event (timer ticks, user commands, repaints). Never busy-waits.
     virtual void waitForEvents(int maxMs) = 0;
     virtual std::unique_ptr<Timer> createTimer(std::function<void()> onTick) = 0;
+    // Runs onReady(handle) from the event loop whenever handle (a file descriptor) has data to
+    // read, and before the loop goes to sleep whenever buffered() says that data already taken
+    // off the handle wait unhandled.
+    virtual std::unique_ptr<HandleWatch> watchHandle(int handle, std::function<bool()> buffered,
+                                                     std::function<void(int)> onReady) = 0;
 };
 
 }  // namespace mv

@@ -10,15 +10,17 @@
 #include "platform/linux/LinuxShell.h"
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/LinuxTempFolder.h"
+#include "platform/null/NullMouseButtons.h"
 #include "platform/x11/X11Bell.h"
+#include "platform/x11/X11MouseButtons.h"
 #include "platform/x11/X11ScreenMode.h"
 #include "platform/x11/X11WindowSystem.h"
 
 namespace mv {
 namespace {
 
-// Linux with an X11 desktop: the game window, the bell and the screen mode come from the
-// display when it opens (null ones otherwise), the rest from the system itself.
+// Linux with an X11 desktop: the game window, the mouse buttons, the bell and the screen mode
+// come from the display when it opens (null ones otherwise), the rest from the system itself.
 class LinuxPlatform final : public Platform {
   public:
     // windows is the display's window system, or a forced or null one when hasDisplay is false.
@@ -26,6 +28,9 @@ class LinuxPlatform final : public Platform {
                   std::unique_ptr<X11Bell> bell, const std::string& displayName)
         : m_hasDisplay(hasDisplay),
           m_windows(std::move(windows)),
+          m_mouse(hasDisplay ? std::unique_ptr<MouseButtons>(
+                                   std::make_unique<X11MouseButtons>(displayName))
+                             : std::make_unique<NullMouseButtons>()),
           m_bell(std::move(bell)),
           m_sound([this] {
               if (m_bell) {
@@ -43,6 +48,7 @@ class LinuxPlatform final : public Platform {
         ports.shell = &m_shell;
         ports.windows = m_windows.get();
         ports.systemInfo = &m_systemInfo;
+        ports.mouse = m_mouse.get();
     }
 
     StartupServices startupServices() override {
@@ -52,6 +58,7 @@ class LinuxPlatform final : public Platform {
   private:
     bool m_hasDisplay;
     std::unique_ptr<WindowSystem> m_windows;
+    std::unique_ptr<MouseButtons> m_mouse;
     std::unique_ptr<X11Bell> m_bell;
     AlsaSound m_sound;
     LinuxShell m_shell;

@@ -9,6 +9,7 @@ class Shell;
 class PopupView;
 class WindowSystem;
 class SystemInfo;
+class MouseButtons;
 
 // The operating-system services of this run, picked by the platform loader (or by a test).
 // Every pointer is set; a service that is absent here is a null backend, never nullptr.
@@ -20,6 +21,7 @@ struct Ports {
     PopupView* popup = nullptr;
     WindowSystem* windows = nullptr;
     SystemInfo* systemInfo = nullptr;  // the environment report and the memory status
+    MouseButtons* mouse = nullptr;     // the system mouse's buttons, for the gestures
 };
 
 }  // namespace mv

@@ -1,9 +1,11 @@
 #include "ui/QtClock.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -30,6 +32,35 @@ class QtTimer : public Timer {
 
   private:
     QTimer m_timer;
+};
+
+// Readable data wake the loop through a socket notifier. A library that reads its connection
+// may keep events in memory that the descriptor no longer shows; those are handed over each
+// time the loop is about to sleep.
+class QtHandleWatch : public HandleWatch {
+  public:
+    QtHandleWatch(int handle, std::function<bool()> buffered, std::function<void(int)> onReady)
+        : m_notifier(handle, QSocketNotifier::Read),
+          m_buffered(std::move(buffered)),
+          m_onReady(std::move(onReady)) {
+        QObject::connect(&m_notifier, &QSocketNotifier::activated,
+                         [this] { m_onReady(static_cast<int>(m_notifier.socket())); });
+        if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
+            m_beforeSleep =
+                QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] {
+                    if (m_buffered()) {
+                        m_onReady(static_cast<int>(m_notifier.socket()));
+                    }
+                });
+        }
+    }
+    ~QtHandleWatch() override { QObject::disconnect(m_beforeSleep); }
+
+  private:
+    QSocketNotifier m_notifier;
+    std::function<bool()> m_buffered;
+    std::function<void(int)> m_onReady;
+    QMetaObject::Connection m_beforeSleep;
 };
 
 }  // namespace
@@ -68,6 +99,11 @@ void QtClock::waitForEvents(int maxMs) {
 
 std::unique_ptr<Timer> QtClock::createTimer(std::function<void()> onTick) {
     return std::make_unique<QtTimer>(std::move(onTick));
+}
+
+std::unique_ptr<HandleWatch> QtClock::watchHandle(int handle, std::function<bool()> buffered,
+                                                  std::function<void(int)> onReady) {
+    return std::make_unique<QtHandleWatch>(handle, std::move(buffered), std::move(onReady));
 }
 
 }  // namespace mv

@@ -12,6 +12,8 @@ class QtClock : public Clock {
     LocalTime localTime() override;
     void waitForEvents(int maxMs) override;
     std::unique_ptr<Timer> createTimer(std::function<void()> onTick) override;
+    std::unique_ptr<HandleWatch> watchHandle(int handle, std::function<bool()> buffered,
+                                             std::function<void(int)> onReady) override;
 };
 
 }  // namespace mv

@@ -9,6 +9,7 @@
 #include "platform/fake/RecordingPopup.h"
 #include "platform/fake/RecordingShell.h"
 #include "platform/fake/RecordingSound.h"
+#include "platform/fake/ScriptedMouseButtons.h"
 #include "platform/fake/ScriptedQuestions.h"
 #include "platform/fake/VirtualClock.h"
 #include "support/DebugEntries.h"
@@ -29,11 +30,12 @@ class SilentSystemInfo : public SystemInfo {
 
 // One run's records on fake ports, with a program folder of its own (removed afterwards).
 struct FakeRun {
-    FakeRun() {
+    // startTick: the millisecond counter at the start (near 2^32 to test its wrap).
+    explicit FakeRun(std::uint32_t startTick = 0) : clock(startTick) {
         app.programFolder = folder;
         app.settings.SaveFolder = folder;
         app.AppTitle = "Mirvalto  for KARVU Client 2.0    Ver.2.20";
-        app.ports = {&clock, &questions, &sound, &shell, &popup, &windows, &systemInfo};
+        app.ports = {&clock, &questions, &sound, &shell, &popup, &windows, &systemInfo, &mouse};
     }
     // The debug log's entries without their date and time.
     std::vector<std::string> debugLines() const { return debugEntries(folder); }
@@ -48,6 +50,7 @@ struct FakeRun {
     RecordingPopup popup;
     FakeWindowSystem windows;
     SilentSystemInfo systemInfo;
+    ScriptedMouseButtons mouse{clock};
     App app;
 };
 

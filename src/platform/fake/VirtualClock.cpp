@@ -64,12 +64,36 @@ class VirtualClock::VirtualTimer : public Timer {
     std::uint64_t m_due = 0;
 };
 
+class VirtualClock::VirtualWatch : public HandleWatch {
+  public:
+    VirtualWatch(VirtualClock& clock, int handle, std::function<void(int)> onReady)
+        : m_clock(&clock), m_handle(handle), m_onReady(std::move(onReady)) {
+        m_clock->m_watches.push_back(this);
+    }
+    ~VirtualWatch() override {
+        if (m_clock) {
+            std::erase(m_clock->m_watches, this);
+        }
+    }
+    void detach() { m_clock = nullptr; }
+    int handle() const { return m_handle; }
+    void ready() { m_onReady(m_handle); }
+
+  private:
+    VirtualClock* m_clock;
+    int m_handle;
+    std::function<void(int)> m_onReady;
+};
+
 VirtualClock::VirtualClock(std::uint32_t startTick, LocalTime startTime)
     : m_startTick(startTick), m_startTime(startTime) {}
 
 VirtualClock::~VirtualClock() {
     for (VirtualTimer* t : m_timers) {
         t->detach();
+    }
+    for (VirtualWatch* w : m_watches) {
+        w->detach();
     }
 }
 
@@ -114,6 +138,27 @@ void VirtualClock::waitForEvents(int maxMs) {
 
 std::unique_ptr<Timer> VirtualClock::createTimer(std::function<void()> onTick) {
     return std::make_unique<VirtualTimer>(*this, std::move(onTick));
+}
+
+std::unique_ptr<HandleWatch> VirtualClock::watchHandle(int handle, std::function<bool()>,
+                                                       std::function<void(int)> onReady) {
+    // Scripted data signal their handle as they come, so nothing is ever left unnoticed.
+    return std::make_unique<VirtualWatch>(*this, handle, std::move(onReady));
+}
+
+void VirtualClock::signal(int handle) {
+    // A watcher may end its own or another watch while it runs.
+    std::vector<VirtualWatch*> ready;
+    for (VirtualWatch* w : m_watches) {
+        if (w->handle() == handle) {
+            ready.push_back(w);
+        }
+    }
+    for (VirtualWatch* w : ready) {
+        if (std::find(m_watches.begin(), m_watches.end(), w) != m_watches.end()) {
+            w->ready();
+        }
+    }
 }
 
 void VirtualClock::at(std::uint64_t atMs, std::function<void()> action) {

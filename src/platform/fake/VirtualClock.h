@@ -27,6 +27,10 @@ class VirtualClock : public Clock {
     // 1 ms pass when nothing is due, as the real counter moves while a caller spins.
     void waitForEvents(int maxMs) override;
     std::unique_ptr<Timer> createTimer(std::function<void()> onTick) override;
+    std::unique_ptr<HandleWatch> watchHandle(int handle, std::function<bool()> buffered,
+                                             std::function<void(int)> onReady) override;
+    // The handle has data to read: its watchers run now (call it from a scripted action).
+    void signal(int handle);
 
     // Virtual milliseconds since the clock was made.
     std::uint64_t now() const { return m_now; }
@@ -46,6 +50,7 @@ class VirtualClock : public Clock {
 
   private:
     class VirtualTimer;
+    class VirtualWatch;
     struct Action {
         std::uint64_t due;
         std::uint64_t order;
@@ -65,6 +70,7 @@ class VirtualClock : public Clock {
     int m_waitCount = 0;
     std::vector<Action> m_actions;
     std::vector<VirtualTimer*> m_timers;
+    std::vector<VirtualWatch*> m_watches;
 };
 
 }  // namespace mv

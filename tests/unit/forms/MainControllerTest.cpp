@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "support/FakeMainView.h"
 #include "support/UiFixture.h"
 #include "app/Popup.h"
 #include "platform/Clock.h"
@@ -11,35 +12,6 @@
 
 namespace mv {
 namespace {
-
-// The window as the controller sees it: notes what it was told, and when.
-class FakeView : public MainView {
-  public:
-    explicit FakeView(VirtualClock& clock) : m_clock(clock) {}
-    void setCaption(const std::string& c) override { caption = c; }
-    void menuStateChanged() override {}
-    void showWindow() override { shown = true; }
-    void panelChanged() override { panelRepaints.push_back(m_clock.now()); }
-    void showPreview(int, const Picture&) override {}
-    void previewsVisible(bool v) override { previews = v; }
-    void redrawGraphFrame() override { ++frameDisplays; }
-    void setBusyPointer(bool) override {}
-    void resetPopupSize() override { ++popupResets; }
-    void closeWindows() override { ++windowsClosed; }
-    void showVersionDialog() override { ++versionDialogs; }
-
-    std::string caption;
-    bool shown = false;
-    bool previews = true;
-    int frameDisplays = 0;
-    int popupResets = 0;
-    int windowsClosed = 0;
-    int versionDialogs = 0;
-    std::vector<std::uint64_t> panelRepaints;
-
-  private:
-    VirtualClock& m_clock;
-};
 
 class MainControllerTest : public ::testing::Test {
   protected:
@@ -59,7 +31,7 @@ class MainControllerTest : public ::testing::Test {
     }
 
     test::FakeRun run;
-    FakeView view{run.clock};
+    test::FakeView view{run.clock};
     int ended = 0;
 
   private:
