@@ -1,12 +1,15 @@
 #include "platform/x11/X11WindowSystem.h"
 
 #include <X11/Xatom.h>
+#include <X11/Xlib-xcb.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <bit>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -75,6 +78,10 @@ struct X11WindowSystem::Connection {
     Atom wmState = 0;
     Atom netActiveWindow = 0;
     Atom netSupportingWmCheck = 0;
+    Atom netClientListStacking = 0;
+    // Xlib's own connection seen through xcb: many requests go out before the first reply is
+    // awaited, where Xlib waits for each.
+    xcb_connection_t* xcb = nullptr;
 
     ~Connection() {
         if (display) {
@@ -87,6 +94,7 @@ struct X11WindowSystem::Connection {
         int format = 0;
         std::vector<unsigned char> data;  // format 32 items are longs, as Xlib hands them out
         unsigned long items = 0;
+        unsigned long bytesAfter = 0;  // what a shortened read left out
     };
 
     std::optional<Property> property(Window window, Atom name, long maxLongs = 1 << 16) const {
@@ -103,7 +111,7 @@ struct X11WindowSystem::Connection {
         if (type != 0) {
             std::size_t unit = format == 32 ? sizeof(long) : static_cast<std::size_t>(format / 8);
             result = Property{type, format, std::vector<unsigned char>(data, data + items * unit),
-                              items};
+                              items, after};
         }
         if (data) {
             XFree(data);
@@ -111,8 +119,7 @@ struct X11WindowSystem::Connection {
         return result;
     }
 
-    Window windowProperty(Window window, Atom name) const {
-        auto value = property(window, name, 1);
+    static Window windowIn(const std::optional<Property>& value) {
         if (!value || value->type != XA_WINDOW || value->format != 32 || value->items < 1) {
             return 0;
         }
@@ -124,11 +131,15 @@ struct X11WindowSystem::Connection {
     bool hasWmState(Window window) const { return property(window, wmState, 0).has_value(); }
 
     std::optional<std::string> title(Window window) const {
-        if (auto name = property(window, netWmName);
-            name && name->type == utf8String && name->format == 8) {
-            return std::string(name->data.begin(), name->data.end());
+        return titleFrom(property(window, netWmName), property(window, XA_WM_NAME));
+    }
+
+    // _NET_WM_NAME when it is UTF-8, else WM_NAME in whatever encoding it came.
+    std::optional<std::string> titleFrom(const std::optional<Property>& utf8Name,
+                                         const std::optional<Property>& name) const {
+        if (utf8Name && utf8Name->type == utf8String && utf8Name->format == 8) {
+            return std::string(utf8Name->data.begin(), utf8Name->data.end());
         }
-        auto name = property(window, XA_WM_NAME);
         if (!name || name->format != 8) {
             return std::nullopt;
         }
@@ -139,7 +150,8 @@ struct X11WindowSystem::Connection {
             return latin1ToUtf8(name->data.data(), name->data.size());
         }
         // Compound text and the like: Xlib knows how to turn them into UTF-8.
-        XTextProperty text{name->data.data(), name->type, name->format, name->items};
+        std::vector<unsigned char> bytes = name->data;
+        XTextProperty text{bytes.data(), name->type, name->format, name->items};
         char** list = nullptr;
         int count = 0;
         std::optional<std::string> result;
@@ -150,6 +162,100 @@ struct X11WindowSystem::Connection {
             XFreeStringList(list);
         }
         return result;
+    }
+
+    // Requests through xcb go out at once; their answers are read afterwards, so a batch of
+    // them costs one round trip.
+    xcb_get_property_cookie_t ask(Window window, Atom name,
+                                  std::uint32_t maxLongs = 1 << 16) const {
+        return xcb_get_property(xcb, 0, static_cast<xcb_window_t>(window),
+                                static_cast<xcb_atom_t>(name), XCB_GET_PROPERTY_TYPE_ANY, 0,
+                                maxLongs);
+    }
+
+    // The answer in the form property() gives; nullopt for a property that is not there or a
+    // window that is gone.
+    std::optional<Property> answer(xcb_get_property_cookie_t cookie) const {
+        xcb_generic_error_t* error = nullptr;
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(xcb, cookie, &error);
+        std::free(error);
+        std::optional<Property> result;
+        if (reply && reply->type != XCB_NONE) {
+            const auto* data = static_cast<const unsigned char*>(xcb_get_property_value(reply));
+            Property p{reply->type, reply->format, {}, reply->value_len, reply->bytes_after};
+            if (reply->format == 32) {
+                // As Xlib hands them out: one long per item.
+                p.data.resize(reply->value_len * sizeof(long));
+                for (std::uint32_t i = 0; i < reply->value_len; ++i) {
+                    std::uint32_t item = 0;
+                    std::memcpy(&item, data + i * 4, 4);
+                    const long value = static_cast<long>(item);
+                    std::memcpy(p.data.data() + i * sizeof(long), &value, sizeof value);
+                }
+            } else {
+                p.data.assign(data, data + xcb_get_property_value_length(reply));
+            }
+            result = std::move(p);
+        }
+        std::free(reply);
+        return result;
+    }
+
+    // The titles of windows in two batches: _NET_WM_NAME of all, then WM_NAME of those that
+    // have no UTF-8 one (usually none). Each is read only as far as needed to tell whether it
+    // is exactTitle: a longer UTF-8 or Latin-1 text cannot be it; only a long title in another
+    // encoding is read again whole.
+    std::vector<std::optional<std::string>> titlesToCompare(const std::vector<Window>& windows,
+                                                            const std::string& exactTitle) const {
+        const auto longs = static_cast<std::uint32_t>(exactTitle.size() / 4 + 2);
+        auto askAll = [&](Atom name, const std::vector<std::size_t>& which) {
+            std::vector<xcb_get_property_cookie_t> cookies;
+            cookies.reserve(which.size());
+            for (std::size_t i : which) {
+                cookies.push_back(ask(windows[i], name, longs));
+            }
+            return cookies;
+        };
+        std::vector<std::size_t> all(windows.size());
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            all[i] = i;
+        }
+        std::vector<std::optional<std::string>> titles(windows.size());
+        std::vector<std::size_t> withoutUtf8Name;
+        auto utf8Requests = askAll(netWmName, all);
+        for (std::size_t i = 0; i < windows.size(); ++i) {
+            auto utf8Name = answer(utf8Requests[i]);
+            if (utf8Name && utf8Name->type == utf8String && utf8Name->format == 8) {
+                titles[i] = titleFrom(utf8Name, std::nullopt);
+            } else {
+                withoutUtf8Name.push_back(i);
+            }
+        }
+        auto nameRequests = askAll(XA_WM_NAME, withoutUtf8Name);
+        for (std::size_t k = 0; k < withoutUtf8Name.size(); ++k) {
+            const std::size_t i = withoutUtf8Name[k];
+            auto name = answer(nameRequests[k]);
+            if (name && name->bytesAfter > 0 && name->type != utf8String &&
+                name->type != XA_STRING) {
+                name = property(windows[i], XA_WM_NAME);
+            }
+            titles[i] = titleFrom(std::nullopt, name);
+        }
+        return titles;
+    }
+
+    // The window manager's client list, topmost first; nullopt when it keeps no such list.
+    static std::optional<std::vector<Window>> clientsTopFirst(const std::optional<Property>& list) {
+        if (!list || list->type != XA_WINDOW || list->format != 32) {
+            return std::nullopt;
+        }
+        std::vector<Window> clients(list->items);
+        for (std::size_t i = 0; i < list->items; ++i) {
+            unsigned long id = 0;
+            std::memcpy(&id, list->data.data() + i * sizeof id, sizeof id);
+            clients[list->items - 1 - i] = id;  // the list runs bottom to top
+        }
+        return clients;
     }
 
     std::vector<Window> childrenTopFirst(Window window) const {
@@ -245,12 +351,6 @@ struct X11WindowSystem::Connection {
         return WindowRect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
                           static_cast<int>(y1 - y0)};
     }
-
-    // A window manager that exited leaves its check window's id behind on the root.
-    bool windowManagerRuns() const {
-        Window check = windowProperty(root, netSupportingWmCheck);
-        return check != 0 && windowProperty(check, netSupportingWmCheck) == check;
-    }
 };
 
 std::unique_ptr<X11WindowSystem> X11WindowSystem::open(const std::string& displayName) {
@@ -261,15 +361,21 @@ std::unique_ptr<X11WindowSystem> X11WindowSystem::open(const std::string& displa
     }
     Display* display = connection->display;
     connection->root = DefaultRootWindow(display);
-    const char* names[] = {"_NET_WM_NAME", "UTF8_STRING", "WM_STATE", "_NET_ACTIVE_WINDOW",
-                           "_NET_SUPPORTING_WM_CHECK"};
-    Atom atoms[5] = {};
-    XInternAtoms(display, const_cast<char**>(names), 5, False, atoms);
+    const char* names[] = {"_NET_WM_NAME",
+                           "UTF8_STRING",
+                           "WM_STATE",
+                           "_NET_ACTIVE_WINDOW",
+                           "_NET_SUPPORTING_WM_CHECK",
+                           "_NET_CLIENT_LIST_STACKING"};
+    Atom atoms[6] = {};
+    XInternAtoms(display, const_cast<char**>(names), 6, False, atoms);
     connection->netWmName = atoms[0];
     connection->utf8String = atoms[1];
     connection->wmState = atoms[2];
     connection->netActiveWindow = atoms[3];
     connection->netSupportingWmCheck = atoms[4];
+    connection->netClientListStacking = atoms[5];
+    connection->xcb = XGetXCBConnection(display);
     return std::unique_ptr<X11WindowSystem>(new X11WindowSystem(std::move(connection)));
 }
 
@@ -281,7 +387,27 @@ X11WindowSystem::~X11WindowSystem() = default;
 WindowHandle X11WindowSystem::findWindow(const std::string& exactTitle) {
     const Connection& c = *m_connection;
     ErrorTrap trap;
-    // Topmost first, as the desktop's own lookup answers when two windows share a title.
+    // Topmost first, as the desktop's own lookup answers when two windows share a title. A
+    // window manager lists its clients (the windows it marked with WM_STATE): a few round trips
+    // whatever the number of windows. Without one, the tree is walked.
+    // A window manager that exited leaves its check window's id behind on the root: the check
+    // window must name itself.
+    auto checkRequest = c.ask(c.root, c.netSupportingWmCheck, 1);
+    auto listRequest = c.ask(c.root, c.netClientListStacking);
+    const Window check = Connection::windowIn(c.answer(checkRequest));
+    auto clients = Connection::clientsTopFirst(c.answer(listRequest));
+    if (check != 0 && clients) {
+        auto checkAgain = c.ask(check, c.netSupportingWmCheck, 1);
+        auto titles = c.titlesToCompare(*clients, exactTitle);
+        if (Connection::windowIn(c.answer(checkAgain)) == check) {
+            for (std::size_t i = 0; i < clients->size(); ++i) {
+                if (titles[i] == exactTitle) {
+                    return WindowHandle{(*clients)[i]};
+                }
+            }
+            return {};
+        }
+    }
     for (Window topLevel : c.childrenTopFirst(c.root)) {
         Window client = c.clientOf(topLevel);
         if (client == 0) {
@@ -297,13 +423,24 @@ WindowHandle X11WindowSystem::findWindow(const std::string& exactTitle) {
 WindowHandle X11WindowSystem::foregroundWindow() {
     const Connection& c = *m_connection;
     ErrorTrap trap;
-    // A window manager that keeps no active-window record leaves it to the input focus.
-    if (c.windowManagerRuns() && c.property(c.root, c.netActiveWindow, 0)) {
-        Window active = c.windowProperty(c.root, c.netActiveWindow);
-        if (active == 0) {
-            return {};
+    // A window manager that keeps no active-window record, or none that still runs (its check
+    // window must name itself), leaves it to the input focus. Two round trips.
+    auto checkRequest = c.ask(c.root, c.netSupportingWmCheck, 1);
+    auto activeRequest = c.ask(c.root, c.netActiveWindow, 1);
+    const Window check = Connection::windowIn(c.answer(checkRequest));
+    const auto activeRecord = c.answer(activeRequest);
+    if (check != 0 && activeRecord) {
+        const Window active = Connection::windowIn(activeRecord);
+        auto checkAgain = c.ask(check, c.netSupportingWmCheck, 1);
+        auto stateRequest = c.ask(active ? active : c.root, c.wmState, 0);
+        const bool runs = Connection::windowIn(c.answer(checkAgain)) == check;
+        const bool marked = c.answer(stateRequest).has_value() && active != 0;
+        if (runs) {
+            if (active == 0) {
+                return {};
+            }
+            return WindowHandle{marked ? active : c.clientOf(c.topLevelOf(active))};
         }
-        return WindowHandle{c.hasWmState(active) ? active : c.clientOf(c.topLevelOf(active))};
     }
     Window focus = 0;
     int revert = 0;
