@@ -12,14 +12,13 @@ const PixelBlock& Picture::pixels() const {
     return m_pixels ? *m_pixels : kNone;
 }
 
-bool Picture::saveBmp(const std::string& path) const {
+Status Picture::saveBmp(const std::string& path) const {
     if (empty()) {
-        return false;
+        return Error{kNoPictureError, "no picture to save as " + path};
     }
     std::vector<std::uint8_t> bytes = encodeBmp(*m_pixels);
     return writeFileAtomic(
-               path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))
-        .ok();
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace mv

@@ -3,9 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "app/Error.h"
 #include "platform/PixelBlock.h"
 
 namespace mv {
+
+// The error number of saving a picture that holds nothing ("Invalid picture").
+inline constexpr int kNoPictureError = 481;
 
 // A captured picture. Copies share one immutable block of pixels: whoever holds the last copy
 // owns it. An empty picture (no pixels) is what a capture without a window gives.
@@ -21,9 +25,9 @@ class Picture {
     // The pixels, B,G,R,0 top row first; an empty block for an empty picture.
     const PixelBlock& pixels() const;
 
-    // Saves as a standard 24-bit .bmp; the file appears whole or not at all. False when the
+    // Saves as a standard 24-bit .bmp; the file appears whole or not at all. An error when the
     // picture is empty or the file cannot be written.
-    bool saveBmp(const std::string& path) const;
+    Status saveBmp(const std::string& path) const;
 
   private:
     std::shared_ptr<const PixelBlock> m_pixels;

@@ -1,6 +1,9 @@
 #include "forms/MainController.h"
 
+#include <cstdio>
+
 #include "app/App.h"
+#include "app/Paths.h"
 #include "app/CaptureBeep.h"
 #include "app/DebugLog.h"
 #include "app/Popup.h"
@@ -224,6 +227,63 @@ void MainController::menuPrtScr() {
     m_view.showWindow();
     AppendLogText(m_txtLog, "\r\nプリントスクリーン実行\r\n\r\n");
     DebugLog(m_app, "Print Screen ･･･ End ");
+}
+
+void MainController::showPreview(int area, const Picture& picture) {
+    m_previews[area] = picture;
+    m_view.showPreview(area, picture);
+}
+
+void MainController::menuPatternSave() {
+    DebugLog(m_app, "Click : Pattern Save ");
+    for (int area = 0; area < kAreaCount; ++area) {
+        if (m_previews[area].empty()) {
+            return;
+        }
+        const LocalTime t = m_app.ports.clock->localTime();
+        char name[32];
+        std::snprintf(name, sizeof name, "Capture%d_%02d%02d%02d%02d%02d.bmp", area + 1, t.month,
+                      t.day, t.hour, t.minute, t.second);
+        const Status saved = m_previews[area].saveBmp(joinPath(m_app.programFolder, name));
+        if (!saved) {
+            ErrorTrap trap;
+            trap.note(saved);
+            trap.finish(m_app, "menuPatternSave");
+            return;
+        }
+    }
+    DebugLog(m_app, "Pattern Save ･･･ End ");
+}
+
+void MainController::setTestButtonsEnabled(bool enabled) {
+    m_debugStrip.buttonsEnabled = enabled;
+    m_view.debugStripChanged();
+}
+
+void MainController::cmdCapture() {
+    DebugLog(m_app, "Click : Test Capture ");
+    setTestButtonsEnabled(false);
+    // The user brings the game to the front meanwhile.
+    WaitMs(*m_app.ports.clock, kTestCaptureWaitMs);
+    if (!m_app.Closing) {
+        m_measurement.CaptureImage();
+        m_view.showWindow();
+    }
+    setTestButtonsEnabled(true);
+    DebugLog(m_app, "Single Capture ･･･ End ");
+}
+
+void MainController::cmdRecognize() {
+    DebugLog(m_app, "Click : Test Recognize ");
+    setTestButtonsEnabled(false);
+    const double t0 = TickMs(*m_app.ports.clock);
+    m_measurement.recognizeAgain();
+    const auto ms = static_cast<long long>(TickMs(*m_app.ports.clock) - t0);
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%lld.%03lld秒", ms / 1000, ms % 1000);
+    m_debugStrip.lblElapse = seconds;
+    setTestButtonsEnabled(true);
+    DebugLog(m_app, "Single Recognize(" + m_debugStrip.lblElapse + ") ･･･ End ");
 }
 
 void MainController::menuRandomOne(NumberInput& input) {

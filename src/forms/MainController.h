@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
 #include "app/LogBox.h"
+#include "capture/Picture.h"
+#include "config/Settings.h"
 #include "gesture/FormDirectX.h"
 #include "gesture/GestureHost.h"
 #include "graph/GraphView.h"
@@ -28,6 +31,13 @@ struct MainMenuState {
     bool operator==(const MainMenuState&) const = default;
 };
 
+// The debug strip's test buttons and the time the last test reading took.
+struct DebugStripState {
+    bool buttonsEnabled = true;
+    std::string lblElapse = "0.000秒";
+    bool operator==(const DebugStripState&) const = default;
+};
+
 // What the main window's logic needs of the window itself.
 class MainView {
   public:
@@ -35,9 +45,12 @@ class MainView {
     virtual void setCaption(const std::string& caption) = 0;
     // The menus or the button changed: read menuState() again.
     virtual void menuStateChanged() = 0;
+    // The debug strip's buttons or elapsed time changed: read debugStrip() again.
+    virtual void debugStripChanged() = 0;
     virtual void showWindow() = 0;
     // The result panel's captions changed: repaint Frame1 from the panel.
     virtual void panelChanged() = 0;
+    // A preview box takes the picture and its size; an empty picture clears the box.
     virtual void showPreview(int area, const Picture& picture) = 0;
     virtual void previewsVisible(bool visible) = 0;
     // The graph frame laid out again for its widget's size, then drawn.
@@ -57,6 +70,7 @@ class MainController : public MeasurementHost, public GestureHost {
   public:
     static constexpr int kTempStopWaitSec = 10;
     static constexpr int kPrintScreenWaitMs = 10000;
+    static constexpr int kTestCaptureWaitMs = 10000;
 
     // endProcess runs after the final unload step; it ends the process.
     MainController(App& app, MainView& view, std::function<void()> endProcess);
@@ -79,6 +93,13 @@ class MainController : public MeasurementHost, public GestureHost {
     void menuOperatingInfo();
     // "プリントスクリーン": the window in front ten seconds later, as one screenshot.
     void menuPrtScr();
+    // "パターン保存": the previews saved as Capture1_mmddhhmmss.bmp, Capture2_..., Capture3_...
+    // in the program's folder, stopping at the first preview without a picture.
+    void menuPatternSave();
+    // The debug strip's "キャプチャ": one capture cycle after ten seconds.
+    void cmdCapture();
+    // The debug strip's "認 識": the areas read again from their last conversions, timed.
+    void cmdRecognize();
     // "らんだまーオンリーONE" and "らんだまーステキなサムシング": the number asked with input.
     void menuRandomOne(NumberInput& input);
     void menuRandomSome(NumberInput& input);
@@ -99,6 +120,9 @@ class MainController : public MeasurementHost, public GestureHost {
 
     bool SuspendMode() const override { return m_suspendMode; }
     const MainMenuState& menuState() const { return m_menu; }
+    const DebugStripState& debugStrip() const { return m_debugStrip; }
+    // What the preview boxes hold.
+    const Picture& preview(int area) const { return m_previews[area]; }
     LogBox& txtLog() override { return m_txtLog; }
     Measurement& measurement() { return m_measurement; }
     Timer& captureTimer() { return *m_captureTimer; }
@@ -109,9 +133,7 @@ class MainController : public MeasurementHost, public GestureHost {
     // MeasurementHost
     void setLoggingMenus(bool runEnabled, bool stopEnabled, const std::string& runCaption) override;
     void repaintResultFrame() override { m_view.panelChanged(); }
-    void showPreview(int area, const Picture& picture) override {
-        m_view.showPreview(area, picture);
-    }
+    void showPreview(int area, const Picture& picture) override;
     GraphBuffer* graphBuffer() override { return m_graphBuffer.get(); }
     void refreshGraph(GraphRefresh refresh) override;
     void watchTakeBase() override { m_watch.takeBase(); }
@@ -125,6 +147,7 @@ class MainController : public MeasurementHost, public GestureHost {
 
   private:
     void setTempStopRed(bool red);
+    void setTestButtonsEnabled(bool enabled);
     void openDocument(HelpDocument document);
 
     App& m_app;
@@ -137,6 +160,8 @@ class MainController : public MeasurementHost, public GestureHost {
     std::unique_ptr<GraphBuffer> m_graphBuffer;
     GraphView m_graph;
     MainMenuState m_menu;
+    DebugStripState m_debugStrip;
+    std::array<Picture, kAreaCount> m_previews;
     bool m_suspendMode = false;
     // Last: its unload may still wait for events that reach the members above.
     FormDirectX m_gestureWindow{m_app, *this};

@@ -200,6 +200,14 @@ void Measurement::captureCycle() {
     MeasureProcedure();
 }
 
+void Measurement::recognizeAgain() {
+    m_cycle.CaptureBusy = true;
+    m_state.LvRead = levelOf(RecognizeArea(m_app, 0));
+    m_state.ExpRead = readingOf(RecognizeArea(m_app, 1));
+    m_state.MoneyRead = readingOf(RecognizeArea(m_app, 2));
+    m_cycle.CaptureBusy = false;
+}
+
 void Measurement::captureMoney(WindowHandle window) {
     m_cycle.CaptureBusy = true;
     if (m_app.DebugMode) {

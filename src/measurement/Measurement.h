@@ -43,6 +43,10 @@ class Measurement {
     void captureIntervalTick();
     // One capture and evaluation, also for the test button and the gestures.
     void CaptureImage();
+    // The test reading: the three areas read again from their last conversions, nothing
+    // captured. The readings overwrite the state's: a money value read here is one not yet
+    // shown, so the next capture does not ask for money; a failed one asks for it.
+    void recognizeAgain();
     void DisplayResult(DisplayMode mode);
 
     const MeasurementState& state() const { return m_state; }

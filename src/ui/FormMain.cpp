@@ -181,16 +181,15 @@ void FormMain::buildPanel(QWidget* client) {
     m_debug->setObjectName(QStringLiteral("frmDebug"));
     m_debug->setFrameShape(QFrame::NoFrame);
     m_debug->resize(kDebugWidth, kDebugHeight);
-    auto* capture = new QPushButton(QStringLiteral("キャプチャ"), m_debug);
-    capture->setObjectName(QStringLiteral("cmdCapture"));
-    capture->setGeometry(0, 4, 81, 29);
-    auto* recognize = new QPushButton(QStringLiteral("認 識"), m_debug);
-    recognize->setObjectName(QStringLiteral("cmdRecognize"));
-    recognize->setGeometry(88, 4, 81, 29);
-    // The pattern test commands are not part of this build.
-    capture->setEnabled(false);
-    recognize->setEnabled(false);
-    label(m_debug, "lblElapse", "0.000秒", 180, 12);
+    m_cmdCapture = new QPushButton(QStringLiteral("キャプチャ"), m_debug);
+    m_cmdCapture->setObjectName(QStringLiteral("cmdCapture"));
+    m_cmdCapture->setGeometry(0, 4, 81, 29);
+    connect(m_cmdCapture, &QPushButton::clicked, this, [this] { m_controller->cmdCapture(); });
+    m_cmdRecognize = new QPushButton(QStringLiteral("認 識"), m_debug);
+    m_cmdRecognize->setObjectName(QStringLiteral("cmdRecognize"));
+    m_cmdRecognize->setGeometry(88, 4, 81, 29);
+    connect(m_cmdRecognize, &QPushButton::clicked, this, [this] { m_controller->cmdRecognize(); });
+    m_lblElapse = label(m_debug, "lblElapse", "0.000秒", 180, 12);
 
     m_graph = new GraphWidget(client, m_controller->graph());
     m_graph->setObjectName(QStringLiteral("frmGraph"));
@@ -214,7 +213,7 @@ void FormMain::buildMenus() {
     };
     QMenu* file = bar->addMenu(QStringLiteral("ファイル"));
     file->setObjectName(QStringLiteral("menuFile"));
-    item(file, "menuPatternSave", "パターン保存", {});
+    item(file, "menuPatternSave", "パターン保存", [this] { m_controller->menuPatternSave(); });
     item(file, "menuEnd", "終了", [this] { m_controller->menuEnd(); });
     item(bar, "menuOption", "設定", {});
     item(bar, "menuRun", "開始", [this] { m_controller->menuRun(); });
@@ -310,14 +309,36 @@ void FormMain::panelChanged() {
 }
 
 void FormMain::showPreview(int area, const Picture& picture) {
-    if (area < 0 || area >= kAreaCount || picture.empty()) {
+    if (area < 0 || area >= kAreaCount) {
         return;
     }
-    const PixelBlock& px = picture.pixels();
-    QImage img(reinterpret_cast<const uchar*>(px.pixels.data()), px.width, px.height, px.width * 4,
-               QImage::Format_RGB32);
-    m_preview[area]->setPixmap(QPixmap::fromImage(img.copy()));
-    m_preview[area]->repaint();
+    QLabel* box = m_preview[area];
+    if (picture.empty()) {
+        box->clear();
+        box->resize(kPreview[area].width, kPreview[area].height);
+    } else {
+        const PixelBlock& px = picture.pixels();
+        QImage img(reinterpret_cast<const uchar*>(px.pixels.data()), px.width, px.height,
+                   px.width * 4, QImage::Format_RGB32);
+        box->setPixmap(QPixmap::fromImage(img.copy()));
+        box->resize(px.width, px.height);
+    }
+    box->repaint();
+}
+
+void FormMain::showWindow() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void FormMain::debugStripChanged() {
+    const DebugStripState& d = m_controller->debugStrip();
+    m_cmdCapture->setEnabled(d.buttonsEnabled);
+    m_cmdRecognize->setEnabled(d.buttonsEnabled);
+    m_lblElapse->setText(qtText(d.lblElapse));
+    m_lblElapse->adjustSize();
+    m_debug->repaint();
 }
 
 void FormMain::previewsVisible(bool visible) {

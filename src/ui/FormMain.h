@@ -43,7 +43,8 @@ class FormMain : public QMainWindow, public MainView {
     // MainView
     void setCaption(const std::string& caption) override;
     void menuStateChanged() override;
-    void showWindow() override { show(); }
+    void debugStripChanged() override;
+    void showWindow() override;
     void panelChanged() override;
     void showPreview(int area, const Picture& picture) override;
     void previewsVisible(bool visible) override;
@@ -76,6 +77,9 @@ class FormMain : public QMainWindow, public MainView {
     QPlainTextEdit* m_log = nullptr;
     QLabel* m_status = nullptr;
     QFrame* m_debug = nullptr;
+    QPushButton* m_cmdCapture = nullptr;
+    QPushButton* m_cmdRecognize = nullptr;
+    QLabel* m_lblElapse = nullptr;
     GraphWidget* m_graph = nullptr;
     std::array<QFrame*, 4> m_lines{};
     std::unique_ptr<MainController> m_controller;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@ class FakeView : public MainView {
     explicit FakeView(VirtualClock& clock) : m_clock(clock) {}
     void setCaption(const std::string& c) override { caption = c; }
     void menuStateChanged() override {}
+    void debugStripChanged() override {
+        if (onStripChanged) {
+            onStripChanged();
+        }
+    }
     void showWindow() override { shown = true; }
     void panelChanged() override { panelRepaints.push_back(m_clock.now()); }
     void showPreview(int, const Picture&) override {}
@@ -25,6 +31,7 @@ class FakeView : public MainView {
     void closeWindows() override { ++windowsClosed; }
     void showVersionDialog() override { ++versionDialogs; }
 
+    std::function<void()> onStripChanged;
     std::string caption;
     bool shown = false;
     bool previews = true;

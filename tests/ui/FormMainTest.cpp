@@ -139,6 +139,47 @@ TEST_F(FormMainTest, DebugModeShowsTheStripAndShortensTheLog) {
     EXPECT_EQ(geometryOf("txtLog").height(), plain);
 }
 
+TEST_F(FormMainTest, PreviewsTakeTheSizeOfTheirPictureAndClearWithoutOne) {
+    run.app.DebugMode = true;
+    run.windows.setForeground(run.windows.addWindow(
+        kDefaultTargetWindowName, GameScreen::render(Settings{}, {125, 5678, 1234567})));
+    FormMain& w = window();
+    w.DebugItemDisplay(true);
+    w.controller().measurement().CaptureImage();
+    auto* level = static_cast<QLabel*>(w.control("picCapture0"));
+    EXPECT_EQ(level->geometry(), QRect(96, 112, 30, 9));
+    EXPECT_EQ(level->pixmap().size(), QSize(30, 9));
+    EXPECT_EQ(geometryOf("picCapture1"), QRect(200, 112, 38, 11));
+    // No money read yet: the money box is still empty at its own size.
+    EXPECT_TRUE(static_cast<QLabel*>(w.control("picCapture2"))->pixmap().isNull());
+    EXPECT_EQ(geometryOf("picCapture2"), QRect(328, 112, 145, 20));
+
+    w.showPreview(0, Picture());
+    EXPECT_TRUE(level->pixmap().isNull());
+    EXPECT_EQ(level->geometry(), QRect(96, 112, 97, 20));
+}
+
+TEST_F(FormMainTest, DebugStripButtonsRunTheTestCommands) {
+    FormMain& w = window();
+    auto* recognize = static_cast<QPushButton*>(w.control("cmdRecognize"));
+    auto* capture = static_cast<QPushButton*>(w.control("cmdCapture"));
+    EXPECT_TRUE(recognize->isEnabled());
+    EXPECT_TRUE(capture->isEnabled());
+    run.app.settings.Lag = 2;
+    recognize->click();
+    EXPECT_TRUE(run.logged("Click : Test Recognize "));
+    EXPECT_EQ(static_cast<QLabel*>(w.control("lblElapse"))->text().toStdString(),
+              w.controller().debugStrip().lblElapse);
+    EXPECT_TRUE(recognize->isEnabled());
+    bool disabledMeanwhile = false;
+    run.clock.after(5000,
+                    [&] { disabledMeanwhile = !capture->isEnabled() && !recognize->isEnabled(); });
+    capture->click();
+    EXPECT_TRUE(disabledMeanwhile);
+    EXPECT_TRUE(capture->isEnabled());
+    EXPECT_TRUE(run.logged("Single Capture ･･･ End "));
+}
+
 TEST_F(FormMainTest, MenuBarHoldsEveryCommandInOrder) {
     QStringList top;
     for (QAction* a : window().menuBar()->actions()) {

@@ -116,7 +116,7 @@ TEST_F(PictureTest, CopiesShareOnePixelBlock) {
 
 TEST_F(PictureTest, SavesItselfAsABmpFile) {
     const std::string path = (dir / "Capture1_0309210507.bmp").string();
-    ASSERT_TRUE(Picture(sample()).saveBmp(path));
+    ASSERT_TRUE(Picture(sample()).saveBmp(path).ok());
     std::ifstream in(path, std::ios::binary);
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(bytes, encodeBmp(sample()));
@@ -125,9 +125,9 @@ TEST_F(PictureTest, SavesItselfAsABmpFile) {
 }
 
 TEST_F(PictureTest, EmptyPictureOrMissingFolderSavesNothing) {
-    EXPECT_FALSE(Picture().saveBmp((dir / "empty.bmp").string()));
+    EXPECT_FALSE(Picture().saveBmp((dir / "empty.bmp").string()).ok());
     EXPECT_FALSE(std::filesystem::exists(dir / "empty.bmp"));
-    EXPECT_FALSE(Picture(sample()).saveBmp((dir / "missing" / "a.bmp").string()));
+    EXPECT_FALSE(Picture(sample()).saveBmp((dir / "missing" / "a.bmp").string()).ok());
 }
 
 }  // namespace

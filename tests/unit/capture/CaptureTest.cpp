@@ -189,7 +189,7 @@ TEST_F(CaptureTest, ForegroundCaptureTakesTheWindowInFrontAfterTheWait) {
 TEST_F(CaptureTest, FakeWindowShowsAnImageFile) {
     const auto path = std::filesystem::path(::testing::TempDir()) /
                       ("screen-" + std::to_string(::getpid()) + ".bmp");
-    ASSERT_TRUE(Picture(GameScreen::render(app.settings, {42, 1, 7})).saveBmp(path.string()));
+    ASSERT_TRUE(Picture(GameScreen::render(app.settings, {42, 1, 7})).saveBmp(path.string()).ok());
     WindowHandle fromFile = windows.addWindowFromFile("from file", path.string());
     std::filesystem::remove(path);
     ASSERT_TRUE(fromFile);

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 
 #include "support/FakeMainView.h"
 #include "support/UiFixture.h"
 #include "app/Popup.h"
+#include "app/TextFile.h"
+#include "capture/Bmp.h"
+#include "platform/fake/GameScreen.h"
 #include "platform/Clock.h"
 #include "tools/EnvironmentReport.h"
 #include "forms/MainController.h"
@@ -189,15 +194,38 @@ TEST_F(MainControllerTest, ClosingRunsItsStepsInOrderOnce) {
     EXPECT_EQ(view.frameDisplays, 0);
 }
 
-TEST_F(MainControllerTest, RandomOneWritesOneNumberOrNothingOnACancel) {
-    AnsweringInput cancel(CancelValue);
-    controller().menuRandomOne(cancel);
-    EXPECT_EQ(cancel.asked, (std::vector<double>{2, 32000, 10, 1}));
-    EXPECT_EQ(cancel.guide, "乱数の上限値を入力してください");
-    EXPECT_EQ(cancel.caption, "らんだまーオンリーONE");
-    EXPECT_EQ(controller().txtLog().text(), "");
-    EXPECT_EQ(run.debugLines().back(), "Click : RandomOne ");
+TEST_F(MainControllerTest, RandomToolsAskForTheirNumberAndWriteNothingOnACancel) {
+    struct Case {
+        void (MainController::*command)(NumberInput&);
+        std::vector<double> asked;  // bounds, initial value, step
+        const char* guide;
+        const char* caption;
+        const char* click;
+    };
+    const Case cases[] = {
+        {&MainController::menuRandomOne,
+         {2, 32000, 10, 1},
+         "乱数の上限値を入力してください",
+         "らんだまーオンリーONE",
+         "Click : RandomOne "},
+        {&MainController::menuRandomSome,
+         {2, 128, 6, 1},
+         "乱数の個数を入力してください",
+         "らんだまーステキなサムシング",
+         "Click : RandomSome "},
+    };
+    for (const Case& c : cases) {
+        AnsweringInput cancel(CancelValue);
+        (controller().*c.command)(cancel);
+        EXPECT_EQ(cancel.asked, c.asked);
+        EXPECT_EQ(cancel.guide, c.guide);
+        EXPECT_EQ(cancel.caption, c.caption);
+        EXPECT_EQ(controller().txtLog().text(), "");
+        EXPECT_EQ(run.debugLines().back(), c.click);
+    }
+}
 
+TEST_F(MainControllerTest, RandomOneWritesOneNumberUpToTheLimit) {
     AnsweringInput two(2);
     controller().menuRandomOne(two);
     const std::string& text = controller().txtLog().text();
@@ -207,13 +235,6 @@ TEST_F(MainControllerTest, RandomOneWritesOneNumberOrNothingOnACancel) {
 }
 
 TEST_F(MainControllerTest, RandomSomeListsOneToNInTheLogBox) {
-    AnsweringInput cancel(CancelValue);
-    controller().menuRandomSome(cancel);
-    EXPECT_EQ(cancel.asked, (std::vector<double>{2, 128, 6, 1}));
-    EXPECT_EQ(cancel.guide, "乱数の個数を入力してください");
-    EXPECT_EQ(cancel.caption, "らんだまーステキなサムシング");
-    EXPECT_EQ(controller().txtLog().text(), "");
-
     AnsweringInput ten(10);
     controller().menuRandomSome(ten);
     const std::string& text = controller().txtLog().text();
@@ -222,6 +243,164 @@ TEST_F(MainControllerTest, RandomSomeListsOneToNInTheLogBox) {
     // Ten columns of five, a line of four spaces, an empty line.
     EXPECT_EQ(text.size(), heading.size() + 50 + 2 + 4 + 4);
     EXPECT_EQ(text.substr(heading.size() + 50), "\r\n    \r\n\r\n");
+}
+
+// A game window in front that shows 125, 56.78 % and 1234567.
+WindowHandle showGame(test::FakeRun& run) {
+    WindowHandle game = run.windows.addWindow(kDefaultTargetWindowName,
+                                              GameScreen::render(Settings{}, {125, 5678, 1234567}));
+    run.windows.setForeground(game);
+    return game;
+}
+
+// The pattern files in the run's program folder.
+std::vector<std::string> savedPatterns(const test::FakeRun& run) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(run.folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("Capture", 0) == 0) {
+            names.push_back(name);
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// "mmddhhmmss" of the run's clock now.
+std::string stamp(test::FakeRun& run) {
+    const LocalTime t = run.clock.localTime();
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d%02d%02d%02d%02d", t.month, t.day, t.hour, t.minute,
+                  t.second);
+    return text;
+}
+
+// The debug strip and pattern save in debug mode, the game in front.
+class PatternCommandsTest : public MainControllerTest {
+  protected:
+    PatternCommandsTest() {
+        run.app.DebugMode = true;
+        game = showGame(run);
+        view.onStripChanged = [this] {
+            strips.push_back(controller().debugStrip());
+            stripTimes.push_back(run.clock.now());
+        };
+    }
+
+    WindowHandle game;
+    std::vector<DebugStripState> strips;
+    std::vector<std::uint64_t> stripTimes;
+};
+
+TEST(PatternSave, StopsAtTheFirstPreviewWithoutAPicture) {
+    struct Case {
+        bool capture;
+        bool money;
+        std::vector<int> saved;  // Capture1, 2, 3
+        bool ended;
+    };
+    const Case cases[] = {
+        {false, false, {}, false},  // right after the start: nothing, no end line
+        {true, false, {1, 2}, false},
+        {true, true, {1, 2, 3}, true},
+    };
+    for (const Case& c : cases) {
+        test::FakeRun run;
+        test::FakeView view{run.clock};
+        run.app.DebugMode = true;
+        run.app.settings.MoneyScan = c.money;
+        run.app.settings.MoneyWait = 0;
+        showGame(run);
+        MainController main(run.app, view, [] {});
+        if (c.capture) {
+            main.measurement().CaptureImage();
+        }
+        main.menuPatternSave();
+        std::vector<std::string> expected;
+        for (int n : c.saved) {
+            expected.push_back("Capture" + std::to_string(n) + "_" + stamp(run) + ".bmp");
+        }
+        EXPECT_EQ(savedPatterns(run), expected) << c.capture << c.money;
+        EXPECT_TRUE(run.logged("Click : Pattern Save "));
+        EXPECT_EQ(run.logged("Pattern Save ･･･ End "), c.ended) << c.capture << c.money;
+    }
+}
+
+TEST_F(PatternCommandsTest, SavedPatternsAreTheAreasAsCaptured) {
+    run.app.settings.MoneyScan = true;
+    run.app.settings.MoneyWait = 0;
+    controller().measurement().CaptureImage();
+    controller().menuPatternSave();
+    const std::string name = run.folder + "/Capture3_" + stamp(run) + ".bmp";
+    auto bytes = readFileBytes(name);
+    ASSERT_TRUE(bytes) << name;
+    auto decoded = decodeBmp(std::vector<std::uint8_t>(bytes.value().begin(), bytes.value().end()));
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width, 74);
+    EXPECT_EQ(decoded->height, 11);
+    EXPECT_EQ(decoded->pixels, controller().preview(2).pixels().pixels);
+}
+
+TEST_F(PatternCommandsTest, AFailedSaveEndsTheCommandWithItsError) {
+    controller().measurement().CaptureImage();
+    // A folder where the experience picture's file should go.
+    std::filesystem::create_directory(run.folder + "/Capture2_" + stamp(run) + ".bmp");
+    controller().menuPatternSave();
+    EXPECT_EQ(savedPatterns(run).size(), 2u);
+    EXPECT_FALSE(run.logged("Pattern Save ･･･ End "));
+    const auto lines = run.debugLines();
+    EXPECT_NE(lines.back().find("Error Trap : menuPatternSave : CODE"), std::string::npos)
+        << lines.back();
+}
+
+TEST_F(PatternCommandsTest, TestCaptureWaitsTenSecondsWithBothButtonsDisabled) {
+    controller().cmdCapture();
+    ASSERT_EQ(strips.size(), 2u);
+    EXPECT_FALSE(strips[0].buttonsEnabled);
+    EXPECT_TRUE(strips[1].buttonsEnabled);
+    EXPECT_GE(stripTimes[1] - stripTimes[0], 10000u);
+    EXPECT_EQ(controller().measurement().state().LvRead, 125);
+    EXPECT_TRUE(view.shown);
+    const auto lines = run.debugLines();
+    const auto click = std::find(lines.begin(), lines.end(), "Click : Test Capture ");
+    const auto end = std::find(lines.begin(), lines.end(), "Single Capture ･･･ End ");
+    EXPECT_LT(click, end);
+    EXPECT_NE(end, lines.end());
+}
+
+TEST_F(PatternCommandsTest, TestReadingTwiceAgreesAndIsTimed) {
+    run.app.settings.Lag = 3;  // each scan position waits, so the reading takes time
+    controller().measurement().CaptureImage();
+    run.windows.setClient(game, GameScreen::render(Settings{}, {7, 1, 2}));  // not captured
+    const MeasurementState& m = controller().measurement().state();
+    for (int round = 0; round < 2; ++round) {
+        strips.clear();
+        controller().cmdRecognize();
+        EXPECT_EQ(m.LvRead, 125);
+        EXPECT_EQ(m.ExpRead, Fixed::fromInt(5678));
+        // The money area was never converted: its reading fails and money is asked for again.
+        EXPECT_EQ(m.MoneyRead, kNotRead);
+        ASSERT_EQ(strips.size(), 2u);
+        EXPECT_FALSE(strips[0].buttonsEnabled);
+        EXPECT_TRUE(strips[1].buttonsEnabled);
+        const std::string& s = strips[1].lblElapse;
+        const std::uint64_t ms = stripTimes[1] - stripTimes[0];
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "%d.%03d秒", static_cast<int>(ms / 1000),
+                      static_cast<int>(ms % 1000));
+        EXPECT_EQ(s, expected);
+        EXPECT_GT(ms, 0u);
+        EXPECT_EQ(run.debugLines().back(), "Single Recognize(" + s + ") ･･･ End ");
+    }
+}
+
+TEST_F(PatternCommandsTest, TestReadingOfMoneyCountsAsNotYetShown) {
+    run.app.settings.MoneyScan = true;
+    run.app.settings.MoneyWait = 0;
+    controller().measurement().CaptureImage();
+    controller().measurement().state().MoneyRead = kNotRead;
+    controller().cmdRecognize();
+    EXPECT_EQ(controller().measurement().state().MoneyRead, Fixed::fromInt(1234567));
 }
 
 }  // namespace

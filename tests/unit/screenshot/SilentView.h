@@ -9,6 +9,7 @@ class SilentView : public MainView {
   public:
     void setCaption(const std::string&) override {}
     void menuStateChanged() override {}
+    void debugStripChanged() override {}
     void showWindow() override { shown = true; }
     void panelChanged() override {}
     void showPreview(int, const Picture&) override {}
