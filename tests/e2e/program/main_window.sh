@@ -92,9 +92,9 @@ grep -qE '^[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2} +10 +12\.34 ％ +-1 $' "$work/log
 grep -qE '^[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2} +10 +0\.50 ％ +0 ' "$work/logbox.txt" ||
     fail "no measurement line in the log box"
 
-# "終了": the first enabled entry of "ファイル".
+# "終了": the entry of "ファイル" after "パターン保存".
 endClicked() { logged 'Click : END '; }
-menuCommand "$main" endClicked Return Return || fail "終了 did not run"
+menuCommand "$main" endClicked Return Down Return || fail "終了 did not run"
 status=0
 waitFor 10 sh -c "! kill -0 $mvpid" || fail "the program did not end"
 wait "$mvpid" || status=$?
