@@ -30,7 +30,16 @@ Status writeLine(const std::string& path, std::string_view line, LineMode mode) 
     }
     std::string bytes = toCp932(line);
     bytes += "\r\n";
+    // A line that cannot be written whole (a full disk) is taken back, so that the file only
+    // ever holds whole lines and the next line does not continue a fragment.
+    std::uint64_t before = 0;
+    if (int n = file.size(before)) {
+        return failure(n, "cannot write " + path);
+    }
     Status written = failure(file.write(bytes), "cannot write " + path);
+    if (!written.ok()) {
+        (void)file.truncate(before);
+    }
     if (int n = file.close(); n && written.ok()) {
         return failure(n, "cannot close " + path);
     }
@@ -39,9 +48,13 @@ Status writeLine(const std::string& path, std::string_view line, LineMode mode) 
 
 Status writeFileAtomic(const std::string& path, std::string_view bytes,
                        const BeforeReplace& beforeReplace) {
+    // A read-only file stays as it is, although the folder would let it be replaced.
+    if (int n = files::mayReplace(path)) {
+        return failure(n, "cannot replace " + path);
+    }
     files::File file;
     std::string temp;
-    if (int n = file.createBeside(path, temp)) {
+    if (int n = file.createTemporary(path, temp)) {
         return failure(n, "cannot create a temporary file beside " + path);
     }
     Status status = failure(file.write(bytes), "cannot write " + temp);

@@ -15,7 +15,9 @@ namespace mv {
 enum class LineMode { Append, Create };
 
 // Writes toCp932(line) + CR LF. Append creates a missing file; Create empties an existing one.
-// line may itself hold CR LF pairs (they are written as they stand).
+// line may itself hold CR LF pairs (they are written as they stand). A line that cannot be
+// written whole is taken back: the file keeps only whole lines. Anything but a regular file
+// at path (a folder, a FIFO, a device) is an error.
 Status writeLine(const std::string& path, std::string_view line, LineMode mode);
 inline Status appendLine(const std::string& path, std::string_view line) {
     return writeLine(path, line, LineMode::Append);
@@ -26,15 +28,16 @@ inline Status appendLine(const std::string& path, std::string_view line) {
 // untouched). Lets tests inject a failure at the last moment.
 using BeforeReplace = std::function<Status()>;
 
-// Replaces path by bytes in one piece: a temporary file in the same folder, fsync, rename.
-// A failure at any step leaves the old file as it was.
+// Replaces path by bytes in one piece: a temporary file in the same folder (path + ".tmp"),
+// fsync, rename. A failure at any step leaves the old file as it was; a read-only file is not
+// replaced. The new file keeps the old one's mode.
 Status writeFileAtomic(const std::string& path, std::string_view bytes,
                        const BeforeReplace& beforeReplace = {});
 // The same for a UTF-8 text (already holding its CR LF line ends), written as code page 932.
 Status writeTextFileAtomic(const std::string& path, std::string_view utf8Text,
                            const BeforeReplace& beforeReplace = {});
 
-// The file's bytes. A missing file or a folder at path is an error.
+// The file's bytes. A missing file or anything but a regular file at path is an error.
 Result<std::string> readFileBytes(const std::string& path);
 // A text split into lines at CR LF or LF. A line end at the very end makes no extra empty line
 // ("a\r\nb\r\n" and "a\r\nb" are both {"a", "b"}).

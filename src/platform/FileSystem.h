@@ -23,14 +23,19 @@ class File {
     File(const File&) = delete;
     File& operator=(const File&) = delete;
 
+    // Only a regular file opens: a folder, a FIFO or a device at path is refused at once.
     int open(const std::string& path, OpenMode mode);
-    // Creates a new file with a name of its own beside path (path + a unique suffix), with the
-    // access a plain new file would get, and sets createdPath to it.
-    int createBeside(const std::string& path, std::string& createdPath);
+    // Creates path's temporary file, path + ".tmp" (one name per target, so an interrupted
+    // write leaves at most one behind, which the next one takes over), with the mode of the
+    // file at path or, without one, the access a plain new file would get; sets createdPath.
+    int createTemporary(const std::string& path, std::string& createdPath);
     // Writes all of bytes, going on after short writes.
     int write(std::string_view bytes);
     // Appends the rest of the file to bytes.
     int readAll(std::string& bytes);
+    // The file's length, and cutting it back to a length.
+    int size(std::uint64_t& bytes);
+    int truncate(std::uint64_t bytes);
     // Puts the written bytes on the disk.
     int sync();
     int close();
@@ -41,6 +46,9 @@ class File {
 
 // A file or a folder is at path.
 bool exists(const std::string& path);
+// 0 when path may be replaced: nothing is there, or a file this process may write (a file
+// without any write permission counts as read-only, whoever runs the program).
+int mayReplace(const std::string& path);
 // Creates one folder; an existing folder counts as created.
 int createFolder(const std::string& path);
 // Moves from over to in one step, replacing an existing to.

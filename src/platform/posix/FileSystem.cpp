@@ -17,38 +17,74 @@ File::~File() {
     }
 }
 
-int File::open(const std::string& path, OpenMode mode) {
-    int flags = O_CLOEXEC;
-    switch (mode) {
-        case OpenMode::Read:
-            flags |= O_RDONLY;
-            break;
-        case OpenMode::Append:
-            flags |= O_WRONLY | O_CREAT | O_APPEND;
-            break;
-        case OpenMode::Create:
-            flags |= O_WRONLY | O_CREAT | O_TRUNC;
-            break;
-    }
-    int fd = ::open(path.c_str(), flags, 0666);
+namespace {
+
+// A FIFO, a folder or a device where a file belongs is refused at once: opened without
+// waiting for a FIFO's other end, then checked, so it can neither hang nor be read forever.
+int openRegular(const std::string& path, int flags, int& fd) {
+    fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) {
         return errno;
     }
+    struct stat st;
+    int refused = 0;
+    if (::fstat(fd, &st) != 0) {
+        refused = errno;
+    } else if (!S_ISREG(st.st_mode)) {
+        refused = S_ISDIR(st.st_mode) ? EISDIR : ENOTSUP;
+    } else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        refused = errno;
+    }
+    if (refused != 0) {
+        ::close(fd);
+        fd = -1;
+    }
+    return refused;
+}
+
+}  // namespace
+
+int File::open(const std::string& path, OpenMode mode) {
+    int flags = 0;
+    switch (mode) {
+        case OpenMode::Read:
+            flags = O_RDONLY;
+            break;
+        case OpenMode::Append:
+            flags = O_WRONLY | O_CREAT | O_APPEND;
+            break;
+        case OpenMode::Create:
+            // Emptied only once it is known to be a file.
+            flags = O_WRONLY | O_CREAT;
+            break;
+    }
+    int fd = -1;
+    if (int n = openRegular(path, flags, fd)) {
+        return n;
+    }
     m_handle = fd;
+    if (mode == OpenMode::Create && ::ftruncate(fd, 0) != 0) {
+        return errno;
+    }
     return 0;
 }
 
-int File::createBeside(const std::string& path, std::string& createdPath) {
-    std::string temp = path + ".XXXXXX";
-    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+int File::createTemporary(const std::string& path, std::string& createdPath) {
+    std::string temp = path + ".tmp";
+    // What a write killed before its rename left behind is taken over.
+    if (::unlink(temp.c_str()) != 0 && errno != ENOENT) {
+        return errno;
+    }
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
         return errno;
     }
-    // mkostemp makes the file private; give it the mode a plain new file would have.
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
     m_handle = fd;
+    // The replacement keeps the mode of the file it replaces.
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        ::fchmod(fd, st.st_mode & 07777);
+    }
     createdPath = std::move(temp);
     return 0;
 }
@@ -87,6 +123,19 @@ int File::readAll(std::string& bytes) {
     }
 }
 
+int File::size(std::uint64_t& bytes) {
+    struct stat st;
+    if (::fstat(static_cast<int>(m_handle), &st) != 0) {
+        return errno;
+    }
+    bytes = static_cast<std::uint64_t>(st.st_size);
+    return 0;
+}
+
+int File::truncate(std::uint64_t bytes) {
+    return ::ftruncate(static_cast<int>(m_handle), static_cast<off_t>(bytes)) == 0 ? 0 : errno;
+}
+
 int File::sync() {
     return ::fsync(static_cast<int>(m_handle)) == 0 ? 0 : errno;
 }
@@ -100,6 +149,18 @@ int File::close() {
 bool exists(const std::string& path) {
     struct stat st;
     return !path.empty() && ::stat(path.c_str(), &st) == 0;
+}
+
+int mayReplace(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) {
+        return errno == ENOENT ? 0 : errno;
+    }
+    // No write permission for anyone is a read-only file, also to the system's administrator.
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        return EACCES;
+    }
+    return ::access(path.c_str(), W_OK) == 0 ? 0 : errno;
 }
 
 int createFolder(const std::string& path) {

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -325,6 +326,23 @@ TEST_F(ReadE2ETest, HostileConfigurationsAnswerPromptlyInBoundedMemory) {
         EXPECT_NE(outcome.err.find(c.err), std::string::npos) << outcome.err;
         EXPECT_LT(outcome.seconds, 1.0);
         EXPECT_LT(outcome.peakKb, 100 * 1024);
+    }
+    // Not a file at all: the defaults read the window, and the path stays as it was.
+    const fs::path config = home / kConfigFileName;
+    for (const char* what : {"a FIFO", "a folder"}) {
+        SCOPED_TRACE(what);
+        fs::remove_all(config);
+        if (what[2] == 'F') {
+            ASSERT_EQ(::mkfifo(config.c_str(), 0600), 0);
+        } else {
+            fs::create_directory(config);
+        }
+        const Outcome outcome = read();
+        EXPECT_EQ(outcome.code, 0) << outcome.err;
+        EXPECT_EQ(outcome.out, kAllThree);
+        EXPECT_LT(outcome.seconds, 1.0);
+        EXPECT_LT(outcome.peakKb, 100 * 1024);
+        EXPECT_TRUE(fs::is_fifo(config) || fs::is_directory(config));
     }
 }
 

@@ -315,5 +315,26 @@ TEST(ConfigFile, FailedWriteKeepsTheOldFileAndTheSettings) {
     EXPECT_EQ(names, (std::vector<std::string>{kConfigFileName, "debug.txt"}));
 }
 
+// A configuration the user made read-only stays as it is, although its folder would let it be
+// replaced: the save fails with the write failure's message.
+TEST(ConfigFile, ReadOnlyFileIsLeftAloneWithTheWriteFailureMessage) {
+    namespace fs = std::filesystem;
+    ConfigScene scene;
+    scene.questions.queue(A::Yes);
+    scene.questions.queue(A::Ok);
+    ConfigFile(scene.app, ConfigMode::Read);
+    const std::string before = scene.bytes(kConfigFileName);
+    fs::permissions(scene.path(kConfigFileName),
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    scene.app.settings.CaptureInterval = 42;
+    ConfigFile(scene.app, ConfigMode::Write);
+    EXPECT_EQ(scene.bytes(kConfigFileName), before);
+    ASSERT_EQ(scene.questions.asked().size(), 3u);
+    EXPECT_EQ(scene.questions.asked()[2].text, "設定をファイルに保存できませんでした。");
+    EXPECT_NE(scene.debugLog().find(" Error Trap : ConfigFile 2 : CODE13  "), std::string::npos)
+        << scene.debugLog();
+}
+
 }  // namespace
 }  // namespace mv::test

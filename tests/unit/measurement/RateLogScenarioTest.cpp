@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -163,6 +164,27 @@ TEST(RateLogScenario, AnUnwritableFolderLosesThoseRecordsOnly) {
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_TRUE(run.bytes(file).starts_with(kept));
     EXPECT_TRUE(lines[2].starts_with("05/29 18:44")) << lines[2];
+}
+
+// A FIFO where the month's file belongs: the records are lost at once, never waited for, and
+// the measurements go on.
+TEST(RateLogScenario, AFifoInPlaceOfTheFileLosesTheRecordsWithoutWaiting) {
+    Scenario run;
+    std::filesystem::create_directories(run.logFolder());
+    const std::string file = run.logFolder() + "/給与明細200905月.txt";
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    for (int k = 1; k <= 2; ++k) {
+        run.showAt(20 + 360 * k - 100, {125, 5666 + 10 * k, 0});
+    }
+    run.start();
+    run.runUntil(800);
+    EXPECT_EQ(run.logLines().size(), 4u) << "the measurements go on";
+    EXPECT_TRUE(std::filesystem::is_fifo(file));
+    int traps = 0;
+    for (const std::string& line : run.debugEntries()) {
+        traps += line.find("Error Trap : RateLog : CODE") != std::string::npos;
+    }
+    EXPECT_EQ(traps, 2) << "both records";
 }
 
 }  // namespace
