@@ -20,12 +20,20 @@ void writeEntry(const App& app, const std::string& stamp, std::string_view text,
     std::string path = joinPath(app.programFolder, kDebugLogName);
     bool exists = FileExists(path);
     LineMode mode = LineMode::Append;
-    if (!exists || newFile == 1) {
-        if (exists) {
-            // The backup is only a courtesy: the new log starts even when it cannot be made.
-            (void)copyFile(path, joinPath(app.programFolder, kDebugBackupName));
-        }
+    if (!exists) {
         mode = LineMode::Create;
+    } else if (newFile == 1) {
+        // The previous run's log is never lost: when no backup can be made (a full disk), the
+        // new run goes on below it after a line that says so.
+        Status backup = copyFile(path, joinPath(app.programFolder, kDebugBackupName));
+        if (backup.ok()) {
+            mode = LineMode::Create;
+        } else {
+            (void)writeLine(path,
+                            stamp + " Debug Log BackUp Failed : " + backup.error().description +
+                                " : Previous Log Kept ",
+                            LineMode::Append);
+        }
     }
     std::string entry = stamp;
     entry += ' ';

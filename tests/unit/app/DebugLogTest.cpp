@@ -8,6 +8,7 @@
 #include <string>
 
 #include "TestApp.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestFolder.h"
 #include "app/DateTime.h"
 
@@ -42,6 +43,36 @@ TEST(DebugLog, FirstEntryOfARunMovesThePreviousLogToTheBackup) {
     DebugLog(t.app, "Starting Program  Mirvalto", 1);
     EXPECT_EQ(readBytes(backup), previousRun);
     EXPECT_EQ(readBytes(log), "2007/03/09 21:06:08 Starting Program  Mirvalto\r\n");
+}
+
+// The backup cannot be made (a folder in its place, a full disk): the previous run's log stays,
+// and the new run goes on below it after a line that says why.
+TEST(DebugLog, APreviousLogThatCannotBeBackedUpIsKept) {
+    const std::string previousRun = "2007/03/08 10:00:00 " + std::string(300, 'p') + "\r\n";
+    {
+        test::TestFolder dir;
+        test::TestApp t(dir.path());
+        writeBytes(dir.file("debug.txt"), previousRun);
+        std::filesystem::create_directory(dir.file("debugBackUp.txt"));
+        DebugLog(t.app, "Starting Program  Mirvalto", 1);
+        const std::string log = readBytes(dir.file("debug.txt"));
+        ASSERT_TRUE(log.starts_with(previousRun + "2007/03/09 21:05:07 Debug Log BackUp Failed : "))
+            << log;
+        EXPECT_TRUE(
+            log.ends_with(" : Previous Log Kept \r\n"
+                          "2007/03/09 21:05:07 Starting Program  Mirvalto\r\n"))
+            << log;
+    }
+    {
+        test::TestFolder dir;
+        test::TestApp t(dir.path());
+        writeBytes(dir.file("debug.txt"), previousRun);
+        {
+            test::FileSizeLimit full(100);
+            DebugLog(t.app, "Starting Program  Mirvalto", 1);
+        }
+        EXPECT_EQ(readBytes(dir.file("debug.txt")), previousRun);
+    }
 }
 
 TEST(DebugLog, AppendToAMissingLogCreatesItWithoutBackup) {
