@@ -14,8 +14,7 @@
 #include "app/TextFile.h"
 #include "config/ConfigFile.h"
 #include "config/ConfigText.h"
-#include "platform/fake/ScriptedQuestions.h"
-#include "platform/fake/VirtualClock.h"
+#include "support/FakePorts.h"
 #include "unit/config/AsWritten.h"
 
 namespace {
@@ -49,12 +48,10 @@ void quietRoundTrip(const std::string& path) {
 }
 
 void startUpRead() {
-    mv::VirtualClock clock;
-    mv::ScriptedQuestions questions;  // every question gets its most cautious answer
+    mv::test::FakePorts fakes;  // every question gets its most cautious answer
     mv::App app;
     app.programFolder = folder();
-    app.ports.clock = &clock;
-    app.ports.questions = &questions;
+    app.ports = fakes.ports();
     mv::ConfigFile(app, mv::ConfigMode::Read);
     auto back = mv::readConfigQuiet(folder());
     if (!back)

@@ -9,10 +9,10 @@
 
 #include "app/App.h"
 #include "graph/GraphView.h"
-#include "platform/fake/VirtualClock.h"
 #include "ui/GraphWidget.h"
 #include "ui/QtApp.h"
 #include "support/TestFolder.h"
+#include "support/FakePorts.h"
 
 namespace mv {
 namespace {
@@ -25,11 +25,11 @@ const QRgb kBlue = qRgb(0, 0, 255);
 const QRgb kRed = qRgb(255, 0, 0);
 const QRgb kGround = qRgb(192, 192, 192);
 
-class GraphWidgetTest : public testing::Test {
+class GraphWidgetTest : public testing::Test, public test::FakePorts {
   protected:
     GraphWidgetTest() {
         app.programFolder = folder.path();
-        app.ports.clock = &clock;
+        app.ports = ports();
         widget.resize(385, 361);
         widget.show();
     }
@@ -54,7 +54,6 @@ class GraphWidgetTest : public testing::Test {
 
     QApplication& qt = test::qtApp();  // before any widget
     test::TestFolder folder;
-    VirtualClock clock;
     App app;
     GraphBuffer buffer{[] { return 46000.5; }};
     GraphView view{app, [this] { return &buffer; }, [] { return true; }};

@@ -7,10 +7,9 @@
 #include "capture/Picture.h"
 #include "capture/Capture.h"
 #include "capture/ConvertArea.h"
-#include "platform/fake/FakeWindowSystem.h"
 #include "platform/fake/GameScreen.h"
-#include "platform/fake/VirtualClock.h"
 #include "recognition/RecognizeArea.h"
+#include "support/FakePorts.h"
 
 namespace mv {
 namespace {
@@ -25,11 +24,10 @@ Settings windowModeSettings() {
     return s;
 }
 
-class CaptureTest : public ::testing::Test {
+class CaptureTest : public ::testing::Test, public test::FakePorts {
   protected:
     CaptureTest() {
-        app.ports.windows = &windows;
-        app.ports.clock = &clock;
+        app.ports = ports();
         game = windows.addWindow(kDefaultTargetWindowName,
                                  GameScreen::render(app.settings, {125, 5678, 1234567}));
     }
@@ -41,8 +39,6 @@ class CaptureTest : public ::testing::Test {
     }
 
     App app;
-    FakeWindowSystem windows;
-    VirtualClock clock;
     WindowHandle game;
 };
 

@@ -12,8 +12,7 @@
 #include "app/App.h"
 #include "app/Cp932.h"
 #include "config/ConfigText.h"
-#include "platform/fake/ScriptedQuestions.h"
-#include "platform/fake/VirtualClock.h"
+#include "support/FakePorts.h"
 #include "support/TestFolder.h"
 
 namespace mv {
@@ -47,17 +46,14 @@ inline std::string joinCrLf(const std::vector<std::string>& lines) {
 }
 
 // A program folder of its own, with the ports a configuration call needs.
-struct ConfigScene {
+struct ConfigScene : FakePorts {
     TestFolder folder;
     std::filesystem::path dir = folder.path();
-    VirtualClock clock;
-    ScriptedQuestions questions;
     App app;
 
     ConfigScene() {
         app.programFolder = dir.string();
-        app.ports.clock = &clock;
-        app.ports.questions = &questions;
+        app.ports = ports();
         app.AppTitle = kTestTitle;
     }
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "app/App.h"
-#include "platform/fake/VirtualClock.h"
 #include "forms/PopupModel.h"
 #include "forms/PopupProtest.h"
+#include "support/FakePorts.h"
 
 namespace mv {
 namespace {
@@ -34,9 +34,9 @@ class TimedLabel : public PopupLabel {
     std::string m_text = "KARVU Client 2.0が起動していません";
 };
 
-class PopupGuardTest : public ::testing::Test {
+class PopupGuardTest : public ::testing::Test, public test::FakePorts {
   protected:
-    PopupGuardTest() { app.ports.clock = &clock; }
+    PopupGuardTest() { app.ports = ports(); }
     // Runs attempts until the n-th; returns what the n-th showed, times from its start.
     std::vector<TimedLabel::Shown> attempt(int n) {
         std::vector<TimedLabel::Shown> last;
@@ -52,7 +52,6 @@ class PopupGuardTest : public ::testing::Test {
         return last;
     }
 
-    VirtualClock clock;
     App app;
     TimedLabel label{clock};
     PopupCloseGuard guard;

@@ -7,9 +7,9 @@
 #include "app/App.h"
 #include "app/TextFile.h"
 #include "graph/GraphView.h"
-#include "platform/fake/VirtualClock.h"
 #include "support/DebugEntries.h"
 #include "support/TestFolder.h"
+#include "support/FakePorts.h"
 
 namespace mv {
 namespace {
@@ -24,11 +24,11 @@ TwipsSize fixedMeasure(const std::string& text) {
     return {static_cast<int>(text.size()) * 8 * kTwipsPerPixel, 13 * kTwipsPerPixel};
 }
 
-class GraphViewTest : public testing::Test {
+class GraphViewTest : public testing::Test, public test::FakePorts {
   protected:
     GraphViewTest() {
         app.programFolder = folder.path();
-        app.ports.clock = &clock;
+        app.ports = ports();
         view.setTextMeasure(fixedMeasure);
         view.setOnChanged([this] { ++changes; });
     }
@@ -65,7 +65,6 @@ class GraphViewTest : public testing::Test {
     }
 
     test::TestFolder folder;
-    VirtualClock clock;
     App app;
     bool menusSettled = true;
     int changes = 0;

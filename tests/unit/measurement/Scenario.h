@@ -10,14 +10,9 @@
 #include "graph/GraphTime.h"
 #include "graph/GraphBuffer.h"
 #include "measurement/Measurement.h"
-#include "platform/fake/FakeWindowSystem.h"
 #include "platform/fake/GameScreen.h"
-#include "platform/fake/RecordingPopup.h"
-#include "platform/fake/RecordingShell.h"
-#include "platform/fake/RecordingSound.h"
-#include "platform/fake/ScriptedQuestions.h"
-#include "platform/fake/VirtualClock.h"
 #include "support/DebugEntries.h"
+#include "support/FakePorts.h"
 #include "support/TestFolder.h"
 
 namespace mv::test {
@@ -69,12 +64,12 @@ class TestHost : public MeasurementHost {
 
 // A run of the program on the virtual clock beside a fake game window. Times are seconds since
 // the scenario began; the game shows what the script last set.
-class Scenario {
+class Scenario : public FakePorts {
   public:
     explicit Scenario(LocalTime start = {2009, 5, 29, 18, 19, 40, 0},
                       std::uint32_t startTick = 3600000)
-        : clock(startTick, start), shell(&clock), host(clock) {
-        app.ports = {&clock, &questions, &sound, &shell, &popup, &windows};
+        : FakePorts(startTick, start), host(clock) {
+        app.ports = ports();
         app.programFolder = folder.path();
         app.settings.SaveFolder = folder.path();
         measurement.attachCaptureTimer(*timer);
@@ -130,12 +125,6 @@ class Scenario {
     static std::uint64_t ms(double seconds) { return static_cast<std::uint64_t>(seconds * 1000); }
 
     TestFolder folder;
-    VirtualClock clock;
-    ScriptedQuestions questions;
-    RecordingSound sound;
-    RecordingShell shell;
-    RecordingPopup popup;
-    FakeWindowSystem windows;
     App app;
     LogBox log;
     TestHost host;

@@ -9,10 +9,10 @@
 #include "app/App.h"
 #include "app/TextFile.h"
 #include "platform/fake/GameScreen.h"
-#include "platform/fake/VirtualClock.h"
 #include "recognition/Binarizer.h"
 #include "recognition/RecognizeArea.h"
 #include "support/TestFolder.h"
+#include "support/FakePorts.h"
 
 namespace mv {
 namespace {
@@ -21,11 +21,11 @@ constexpr int kLevel = 0;
 constexpr int kExp = 1;
 constexpr int kMoney = 2;
 
-class RecognizeAreaTest : public ::testing::Test {
+class RecognizeAreaTest : public ::testing::Test, public test::FakePorts {
   protected:
     void SetUp() override {
         app.programFolder = m_folder.path();
-        app.ports.clock = &clock;
+        app.ports = ports();
         app.recognition.lblCapture.setListener([this](int index, const std::string& caption) {
             shown.push_back({index, caption});
         });
@@ -52,7 +52,6 @@ class RecognizeAreaTest : public ::testing::Test {
         return lines ? lines.value() : std::vector<std::string>{};
     }
 
-    VirtualClock clock;
     App app;
     std::vector<std::pair<int, std::string>> shown;
 
@@ -67,7 +66,7 @@ TEST_F(RecognizeAreaTest, EmptyAreaFindsNoDigit) {
     }
     // Never converted: no text at all.
     App fresh;
-    fresh.ports.clock = &clock;
+    fresh.ports = ports();
     EXPECT_EQ(RecognizeArea(fresh, kMoney), "");
     EXPECT_EQ(fresh.recognition.lblCapture.caption(kMoney), "NotFind");
 }

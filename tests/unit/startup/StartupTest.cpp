@@ -20,13 +20,12 @@
 #include "startup/LogOperatingInformation.h"
 #include "app/TextFile.h"
 #include "config/ConfigFile.h"
-#include "platform/fake/ScriptedQuestions.h"
-#include "platform/fake/VirtualClock.h"
 #include "platform/linux/LinuxInstanceGuard.h"
 #include "platform/linux/LinuxLibraryLoader.h"
 #include "platform/linux/LinuxTempFolder.h"
 #include "tools/EnvironmentReport.h"
 #include "support/DebugEntries.h"
+#include "support/FakePorts.h"
 #include "support/ProgramConfig.h"
 #include "support/TestFolder.h"
 #include "unit/startup/StartupFakes.h"
@@ -109,13 +108,12 @@ TEST(LinuxTempFolder, ReportsTmpdirAndResolvesItsLinks) {
 
 // The program's folder, a run's ports and the start-up services, with a temporary folder
 // elsewhere so that the folder (which the tests keep under /tmp) is allowed.
-struct ProgramRun {
+struct ProgramRun : test::FakePorts {
     explicit ProgramRun(const std::string& folder, std::set<std::string> missing = {})
         : libraries(std::move(missing)) {
         app.programFolder = folder;
-        app.ports.clock = &clock;
-        app.ports.questions = &questions;
-        app.ports.systemInfo = &info;
+        systemInfo = test::sampleComputer();
+        app.ports = ports();
     }
     bool start() {
         StartupServices services{guard, temp, libraries};
@@ -124,9 +122,6 @@ struct ProgramRun {
     std::vector<std::string> logEntries() const { return test::debugEntries(app.programFolder); }
 
     App app;
-    VirtualClock clock;
-    ScriptedQuestions questions;
-    test::FakeSystemInfo info = test::sampleComputer();
     LinuxInstanceGuard guard;
     test::FakeTempFolder temp{"/elsewhere/tmp/", "/elsewhere/tmp/"};
     test::FakeLibraryLoader libraries;
@@ -394,7 +389,7 @@ TEST(FinalUnload, EndsTheLogWithTheExitReportAndWaits) {
     // One entry: only its first line carries a timestamp.
     std::vector<std::string> expected{"End of the Program ", "OperatingInformation"};
     for (const std::string& line :
-         splitLines(EnvironmentReport(run.info, ReportLanguage::English))) {
+         splitLines(EnvironmentReport(run.systemInfo, ReportLanguage::English))) {
         expected.push_back(line);
     }
     expected.push_back("　　Available Physical Memory 2,097,152 kByte    63 %");
@@ -405,7 +400,7 @@ TEST(FinalUnload, EndsTheLogWithTheExitReportAndWaits) {
 TEST(LogOperatingInformation, LeavesUnknownMemoryBlank) {
     test::TestFolder folder;
     ProgramRun run(folder.path());
-    run.info = test::FakeSystemInfo();
+    run.systemInfo = test::FakeSystemInfo();
     LogOperatingInformation(run.app);
     const auto log = run.logEntries();
     ASSERT_GE(log.size(), 2u);

@@ -2,10 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
-#include "platform/linux/LinuxSystemInfo.h"
-#include "unit/startup/StartupFakes.h"
+#include "support/FakeSystemInfo.h"
 
 namespace mv {
 namespace {
@@ -121,27 +118,6 @@ TEST(EnvironmentReport, CachesAboveZeroAreShown) {
     for (const char* left : {"B =", "C =", "D ="}) {
         EXPECT_EQ(report.find(left), std::string::npos) << left;
     }
-}
-
-// The report of the machine the tests run on: its processor and memory appear in it.
-TEST(EnvironmentReport, DescribesThisMachine) {
-    LinuxSystemInfo info;
-    const std::string report = EnvironmentReport(info, ReportLanguage::English);
-    std::ifstream cpuinfo("/proc/cpuinfo");
-    std::string line;
-    std::string model;
-    while (model.empty() && std::getline(cpuinfo, line)) {
-        if (line.starts_with("model name")) {
-            model = line.substr(line.find(':') + 2);
-        }
-    }
-    if (!model.empty()) {
-        EXPECT_NE(report.find("　　Processor : " + model + "　　　Revision : "), std::string::npos)
-            << report;
-    }
-    EXPECT_NE(report.find("　　FreePhysicalMemory : "), std::string::npos);
-    EXPECT_EQ(report.find("　　FreePhysicalMemory :  / "), std::string::npos) << report;
-    EXPECT_TRUE(report.ends_with("\r\n"));
 }
 
 }  // namespace

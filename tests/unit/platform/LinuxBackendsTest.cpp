@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/App.h"
@@ -16,6 +17,7 @@
 #include "platform/linux/LinuxInstanceGuard.h"
 #include "platform/linux/LinuxSystemInfo.h"
 #include "support/TestFolder.h"
+#include "tools/EnvironmentReport.h"
 
 namespace mv {
 namespace {
@@ -226,6 +228,27 @@ TEST(LinuxSystemInfo, AnEmptySystemGivesEmptyValues) {
     ASSERT_EQ(adapters.size(), 1u);
     EXPECT_EQ(adapters[0].Name, "");
     EXPECT_EQ(adapters[0].VideoModeDescription, "800 x 600 x 256 colors");
+}
+
+// The report of the machine the tests run on: its processor and memory appear in it.
+TEST(EnvironmentReport, DescribesThisMachine) {
+    LinuxSystemInfo info;
+    const std::string report = EnvironmentReport(info, ReportLanguage::English);
+    std::ifstream cpuinfo("/proc/cpuinfo");
+    std::string line;
+    std::string model;
+    while (model.empty() && std::getline(cpuinfo, line)) {
+        if (line.starts_with("model name")) {
+            model = line.substr(line.find(':') + 2);
+        }
+    }
+    if (!model.empty()) {
+        EXPECT_NE(report.find("　　Processor : " + model + "　　　Revision : "), std::string::npos)
+            << report;
+    }
+    EXPECT_NE(report.find("　　FreePhysicalMemory : "), std::string::npos);
+    EXPECT_EQ(report.find("　　FreePhysicalMemory :  / "), std::string::npos) << report;
+    EXPECT_TRUE(report.ends_with("\r\n"));
 }
 
 // No sound card on a build machine: a tone must come back, never hang or fail.
