@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/App.h"
-#include "app/Paths.h"
+#include "capture/PatternFile.h"
 #include "app/CaptureBeep.h"
 #include "app/DebugLog.h"
 #include "app/Popup.h"
@@ -240,11 +240,7 @@ void MainController::menuPatternSave() {
         if (m_previews[area].empty()) {
             return;
         }
-        const LocalTime t = m_app.ports.clock->localTime();
-        char name[32];
-        std::snprintf(name, sizeof name, "Capture%d_%02d%02d%02d%02d%02d.bmp", area + 1, t.month,
-                      t.day, t.hour, t.minute, t.second);
-        const Status saved = m_previews[area].saveBmp(joinPath(m_app.programFolder, name));
+        const Status saved = m_previews[area].saveBmp(patternFilePath(m_app, area));
         if (!saved) {
             ErrorTrap trap;
             trap.note(saved);

@@ -8,7 +8,6 @@
 #include "app/Paths.h"
 #include "app/TextFile.h"
 #include "capture/Capture.h"
-#include "capture/ConvertArea.h"
 #include "config/ConfigFile.h"
 #include "config/ConfigText.h"
 #include "learn/LearnDigits.h"
@@ -84,12 +83,8 @@ int run(const std::vector<std::string>& args, const std::string& defaultFolder,
         return kNoWindow;
     }
 
-    for (int area = 0; area < kAreaCount; ++area) {
-        ConvertArea(app, window, app.settings.CaptureArea[area], area,
-                    app.settings.BinarizeThreshold[area], app.settings.BinarizeMask[area]);
-    }
     const Settings before = app.settings;
-    const auto lessons = learnAreas(app.settings, app.recognition.CapturedPattern, values);
+    const auto lessons = learnAreas(app.settings, captureAreas(app, window), values);
     bool all = true;
     for (int area = 0; area < kAreaCount; ++area) {
         const DigitLesson& lesson = lessons[area];

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/App.h"
+#include "capture/ConvertArea.h"
 #include "recognition/RecognizeArea.h"
 
 namespace mv {
@@ -52,14 +53,6 @@ struct Group {
     int inkRight = 0;
     int start = 0;  // the first cell's column
 };
-
-std::string digitList(const std::vector<int>& digits) {
-    std::string text;
-    for (int d : digits) {
-        text += (text.empty() ? "" : " ") + std::to_string(d);
-    }
-    return text;
-}
 
 class Lesson {
   public:
@@ -417,6 +410,19 @@ void adoptLesson(Settings& settings, int area, const DigitLesson& lesson) {
     }
 }
 
+std::array<PatternText, kAreaCount> captureAreas(const App& app, WindowHandle window) {
+    App scratch;
+    scratch.ports = app.ports;
+    scratch.programFolder = app.programFolder;
+    scratch.settings = app.settings;
+    const Settings& s = scratch.settings;
+    for (int area = 0; area < kAreaCount; ++area) {
+        ConvertArea(scratch, window, s.CaptureArea[area], area, s.BinarizeThreshold[area],
+                    s.BinarizeMask[area]);
+    }
+    return scratch.recognition.CapturedPattern;
+}
+
 std::array<DigitLesson, kAreaCount> learnAreas(Settings& settings,
                                                const std::array<PatternText, kAreaCount>& captured,
                                                const std::array<ShownValue, kAreaCount>& values) {
@@ -428,6 +434,14 @@ std::array<DigitLesson, kAreaCount> learnAreas(Settings& settings,
         }
     }
     return lessons;
+}
+
+std::string digitList(const std::vector<int>& digits) {
+    std::string text;
+    for (int d : digits) {
+        text += (text.empty() ? "" : " ") + std::to_string(d);
+    }
+    return text;
 }
 
 std::string describeLesson(const DigitLesson& lesson) {

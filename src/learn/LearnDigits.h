@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "config/Settings.h"
+#include "platform/WindowSystem.h"
 #include "recognition/PatternText.h"
 
 namespace mv {
+
+struct App;
 
 // A value as the player typed it from the game's screen: "125", "56.78", "56.78%",
 // "1,234,567".
@@ -78,11 +81,18 @@ DigitLesson learnDigits(const Settings& settings, int area, const PatternText& c
 // Puts a good lesson's width and patterns into the area's settings.
 void adoptLesson(Settings& settings, int area, const DigitLesson& lesson);
 
+// The three areas of window converted as the settings say, without touching the run's own
+// last conversions (CapturedPattern), which the measurement and the test buttons read.
+std::array<PatternText, kAreaCount> captureAreas(const App& app, WindowHandle window);
+
 // Learns each area from its last conversion and the value typed for it, and adopts the good
 // lessons into settings: an area whose lesson failed keeps its settings.
 std::array<DigitLesson, kAreaCount> learnAreas(Settings& settings,
                                                const std::array<PatternText, kAreaCount>& captured,
                                                const std::array<ShownValue, kAreaCount>& values);
+
+// Digits as "1 2 5".
+std::string digitList(const std::vector<int>& digits);
 
 // The outcome in a line: "learned 1 2 5; still unknown 0 3 4 6 7 8 9 (glyph width 7)", or
 // the reason nothing was learned.
