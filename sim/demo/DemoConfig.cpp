@@ -1,23 +1,47 @@
 // Writes a program folder's configuration file for the demo and the end-to-end tests:
 //   mirvalto-config DIR [NAME=VALUE ...]
-// Every field starts at its reset value (save folder DIR); NAME=VALUE pairs change the
-// integer and flag fields named below. The file is written the way the program writes it.
+// Every field starts at its reset value (save folder DIR); NAME=VALUE pairs change the fields
+// of those names ("DoHLInterval", "CaptureArea[1].sx"), read as the configuration file's
+// reader reads them. The file is written the way the program writes it.
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <functional>
-#include <map>
 #include <string>
 
 #include "app/App.h"
 #include "config/ConfigFile.h"
+#include "config/ConfigReader.h"
+#include "config/SettingsField.h"
 #include "platform/Questions.h"
 #include "platform/fake/VirtualClock.h"
 
 namespace {
 
-bool parseBool(const std::string& v) {
-    return v == "1" || v == "true" || v == "True";
+// Stores text into the field named name; false when there is no such field or the text is
+// not of its type.
+bool setField(mv::Settings& s, const std::string& name, const std::string& text) {
+    for (const mv::SettingsField& f : mv::settingsFields()) {
+        if (f.name != name)
+            continue;
+        switch (f.type()) {
+            case mv::FieldType::Integer:
+                if (const auto v = mv::parseInteger(text)) {
+                    f.assign(s, v.value());
+                    return true;
+                }
+                return false;
+            case mv::FieldType::Boolean:
+                if (const auto v = mv::parseBoolean(text)) {
+                    f.assign(s, v.value());
+                    return true;
+                }
+                return false;
+            case mv::FieldType::Text:
+                f.assign(s, text);
+                return true;
+        }
+    }
+    return false;
 }
 
 // The writer speaks only when the write failed: say so on stderr and fail the command.
@@ -57,31 +81,11 @@ int main(int argc, char** argv) {
     app.programFolder = argv[1];
     mv::Settings& s = app.settings;
     s.SaveFolder = app.programFolder;
-    const std::map<std::string, std::function<void(const std::string&)>> fields = {
-        {"AutoStart", [&](const std::string& v) { s.AutoStart = parseBool(v); }},
-        {"CaptureInterval", [&](const std::string& v) { s.CaptureInterval = std::stoi(v); }},
-        {"StartDelay", [&](const std::string& v) { s.StartDelay = std::stoi(v); }},
-        {"MoneyScan", [&](const std::string& v) { s.MoneyScan = parseBool(v); }},
-        {"MoneyWait", [&](const std::string& v) { s.MoneyWait = std::stoi(v); }},
-        {"Graph", [&](const std::string& v) { s.Graph = parseBool(v); }},
-        {"SaveCsv", [&](const std::string& v) { s.SaveCsv = parseBool(v); }},
-        {"BeepBeep", [&](const std::string& v) { s.BeepBeep = std::stoi(v); }},
-        {"Gesture", [&](const std::string& v) { s.Gesture = parseBool(v); }},
-        {"GestureTime", [&](const std::string& v) { s.GestureTime = std::stoi(v); }},
-        {"SaveFormat", [&](const std::string& v) { s.SaveFormat = v; }},
-    };
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         const auto eq = arg.find('=');
-        const auto field = eq == std::string::npos ? fields.end() : fields.find(arg.substr(0, eq));
-        if (field == fields.end()) {
-            std::fprintf(stderr, "mirvalto-config: unknown setting %s\n", argv[i]);
-            return 2;
-        }
-        try {
-            field->second(arg.substr(eq + 1));
-        } catch (const std::exception&) {
-            std::fprintf(stderr, "mirvalto-config: not a number in %s\n", argv[i]);
+        if (eq == std::string::npos || !setField(s, arg.substr(0, eq), arg.substr(eq + 1))) {
+            std::fprintf(stderr, "mirvalto-config: unknown setting or bad value %s\n", argv[i]);
             return 2;
         }
     }

@@ -97,9 +97,7 @@ void MainController::load() {
     trap.guard([&] { m_watch.applySettings(); });
     trap.guard([&] {
         if (m_app.settings.Graph) {
-            Clock& clock = *m_app.ports.clock;
-            m_graphBuffer =
-                std::make_unique<GraphBuffer>([&clock] { return dayCount(clock.localTime()); });
+            createGraphBuffer();
         }
     });
     trap.guard([&] { m_graph.resetView(); });
@@ -197,6 +195,16 @@ void MainController::menuHowToUse() {
 
 void MainController::menuReadMe() {
     openDocument(HelpDocument::ReadMe);
+}
+
+void MainController::menuOption() {
+    DebugLog(m_app, "Click : Option ");
+    m_view.showOptions();
+}
+
+void MainController::createGraphBuffer() {
+    Clock& clock = *m_app.ports.clock;
+    m_graphBuffer = std::make_unique<GraphBuffer>([&clock] { return dayCount(clock.localTime()); });
 }
 
 void MainController::menuVersion() {

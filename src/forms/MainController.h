@@ -62,6 +62,8 @@ class MainView {
     virtual void closeWindows() = 0;
     // The version dialog, modally: returns once it is closed.
     virtual void showVersionDialog() = 0;
+    // The options dialog, without blocking: created at the first call, shown afterwards.
+    virtual void showOptions() = 0;
 };
 
 // The main window's procedures as plain logic: its load step, the logging commands, the
@@ -104,6 +106,11 @@ class MainController : public MeasurementHost, public GestureHost {
     void menuRandomOne(NumberInput& input);
     void menuRandomSome(NumberInput& input);
     void menuVersion();
+    // "設定": the options dialog.
+    void menuOption();
+    // A new, empty graph buffer in place of the one there was; dropping loses the samples.
+    void createGraphBuffer();
+    void dropGraphBuffer() { m_graphBuffer.reset(); }
     // "終了": the closing steps after its click line.
     void menuEnd();
     // The closing steps; the close box runs them directly. A second call does nothing.

@@ -15,8 +15,9 @@
 #include "app/DebugLog.h"
 #include "measurement/LogLines.h"
 #include "tools/ExecuteFile.h"
-#include "ui/FormInputCheck.h"
 #include "ui/FormPopup.h"
+#include "ui/FormInputCheck.h"
+#include "ui/FormOption.h"
 #include "ui/FormVersion.h"
 #include "ui/GraphWidget.h"
 #include "forms/MainLayout.h"
@@ -108,6 +109,9 @@ FormMain::FormMain(App& app, FormPopup& popup, std::function<void()> endProcess)
 }
 
 FormMain::~FormMain() {
+    // The dialogs bind the controller's state: they go first.
+    m_options.reset();
+    m_inputCheck.reset();
     m_controller->txtLog().setOnChange({});
     m_app.recognition.lblCapture.setListener({});
     // The graph widget lets go of the controller's graph when it goes: before the controller.
@@ -215,19 +219,15 @@ void FormMain::buildMenus() {
     file->setObjectName(QStringLiteral("menuFile"));
     item(file, "menuPatternSave", "パターン保存", [this] { m_controller->menuPatternSave(); });
     item(file, "menuEnd", "終了", [this] { m_controller->menuEnd(); });
-    item(bar, "menuOption", "設定", {});
+    item(bar, "menuOption", "設定", [this] { m_controller->menuOption(); });
     item(bar, "menuRun", "開始", [this] { m_controller->menuRun(); });
     item(bar, "menuStop", "停止", [this] { m_controller->menuStop(); });
     QMenu* tools = bar->addMenu(QStringLiteral("ツール"));
     tools->setObjectName(QStringLiteral("menuTool"));
-    item(tools, "menuRandomOne", "らんだまーオンリーONE", [this] {
-        FormInputCheck input(*m_app.ports.questions, this);
-        m_controller->menuRandomOne(input);
-    });
-    item(tools, "menuRandomSome", "らんだまーステキなサムシング", [this] {
-        FormInputCheck input(*m_app.ports.questions, this);
-        m_controller->menuRandomSome(input);
-    });
+    item(tools, "menuRandomOne", "らんだまーオンリーONE",
+         [this] { m_controller->menuRandomOne(numberInput()); });
+    item(tools, "menuRandomSome", "らんだまーステキなサムシング",
+         [this] { m_controller->menuRandomSome(numberInput()); });
     item(tools, "menuPrtScr", "プリントスクリーン", [this] { m_controller->menuPrtScr(); });
     QMenu* help = bar->addMenu(QStringLiteral("ヘルプ"));
     help->setObjectName(QStringLiteral("menuHelp"));
@@ -469,6 +469,59 @@ void FormMain::logChanged() {
     m_log->setTextCursor(c);
     m_log->ensureCursorVisible();
     m_log->repaint();
+}
+
+}  // namespace mv
+
+namespace mv {
+
+NumberInput& FormMain::numberInput() {
+    if (!m_inputCheck) {
+        m_inputCheck = std::make_unique<FormInputCheck>(*m_app.ports.questions, this);
+    }
+    return *m_inputCheck;
+}
+
+void FormMain::showOptions() {
+    if (!m_options) {
+        m_options = std::make_unique<FormOption>(m_app, *this, numberInput(), this);
+    }
+    m_options->open();
+}
+
+void FormMain::setMainWindowWidth(int width) {
+    resize(width, height());
+}
+
+bool FormMain::hasGraphBuffer() const {
+    return m_controller->graphBuffer() != nullptr;
+}
+
+void FormMain::createGraphBuffer() {
+    m_controller->createGraphBuffer();
+}
+
+void FormMain::dropGraphBuffer() {
+    m_controller->dropGraphBuffer();
+    m_graph->update();
+}
+
+void FormMain::loadGestureWindow() {
+    m_controller->loadGestureWindow();
+}
+
+void FormMain::unloadGestureWindow() {
+    m_controller->unloadGestureWindow();
+}
+
+void FormMain::applyWatchSettings() {
+    m_controller->watch().applySettings();
+}
+
+void FormMain::showMainWindow() {
+    show();
+    raise();
+    activateWindow();
 }
 
 }  // namespace mv

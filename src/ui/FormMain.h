@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "forms/MainController.h"
+#include "forms/OptionsHost.h"
 
 class QAction;
 class QFrame;
@@ -16,13 +17,16 @@ class QPushButton;
 namespace mv {
 
 struct App;
+class FormInputCheck;
+class FormOption;
 class FormPopup;
 class GraphWidget;
+class NumberInput;
 
 // The main window: the result panel, the temporary stop, the read values with their previews,
 // the log box and the rate graph, and the menu bar with every command. Its procedures live in
 // MainController; this class lays the controls out and mirrors the controller's state.
-class FormMain : public QMainWindow, public MainView {
+class FormMain : public QMainWindow, public MainView, public OptionsHost {
     Q_OBJECT
   public:
     // endProcess runs after the final unload step and ends the process.
@@ -30,9 +34,10 @@ class FormMain : public QMainWindow, public MainView {
     ~FormMain() override;
 
     MainController& controller() { return *m_controller; }
-
-    // DebugItemDisplay: shows or hides the debug strip and the previews and fits the log box.
-    void DebugItemDisplay(bool dispMode);
+    // The one numeric input dialog of the program.
+    NumberInput& numberInput();
+    // The options dialog once "設定" has opened it; nullptr before.
+    FormOption* options() const { return m_options.get(); }
     int clientWidth() const;
     int clientHeight() const;
 
@@ -53,6 +58,20 @@ class FormMain : public QMainWindow, public MainView {
     void resetPopupSize() override;
     void closeWindows() override;
     void showVersionDialog() override;
+    void showOptions() override;
+
+    // OptionsHost
+    // DebugItemDisplay: shows or hides the debug strip and the previews and fits the log box.
+    void DebugItemDisplay(bool dispMode) override;
+    int mainWindowWidth() const override { return width(); }
+    void setMainWindowWidth(int width) override;
+    bool hasGraphBuffer() const override;
+    void createGraphBuffer() override;
+    void dropGraphBuffer() override;
+    void loadGestureWindow() override;
+    void unloadGestureWindow() override;
+    void applyWatchSettings() override;
+    void showMainWindow() override;
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -83,6 +102,8 @@ class FormMain : public QMainWindow, public MainView {
     GraphWidget* m_graph = nullptr;
     std::array<QFrame*, 4> m_lines{};
     std::unique_ptr<MainController> m_controller;
+    std::unique_ptr<FormInputCheck> m_inputCheck;
+    std::unique_ptr<FormOption> m_options;
     bool m_resizing = false;
 };
 

@@ -30,6 +30,7 @@ class FakeView : public MainView {
     void resetPopupSize() override { ++popupResets; }
     void closeWindows() override { ++windowsClosed; }
     void showVersionDialog() override { ++versionDialogs; }
+    void showOptions() override { ++optionShowings; }
 
     std::function<void()> onStripChanged;
     std::string caption;
@@ -39,6 +40,7 @@ class FakeView : public MainView {
     int popupResets = 0;
     int windowsClosed = 0;
     int versionDialogs = 0;
+    int optionShowings = 0;
     std::vector<std::uint64_t> panelRepaints;
 
   private:

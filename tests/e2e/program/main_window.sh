@@ -79,10 +79,10 @@ waitFor 3 popupSays protest || fail "no protest on the close"
 waitFor 5 popupSays message || fail "the message did not return"
 [ -n "$(windowId '^エラー$')" ] || fail "the popup closed on the user's close"
 
-# "停止" (the entries before it are disabled while logging) writes the summary.
+# "停止" (past "設定"; "開始" is disabled while logging) writes the summary.
 logged() { debugLog "$home" | withoutStamps | grep -qxF "$1"; }
 stopClicked() { logged 'Click : Stop '; }
-menuCommand "$main" stopClicked Right Return || fail "停止 did not run"
+menuCommand "$main" stopClicked Right Right Return || fail "停止 did not run"
 summaryCopied() { copyLogBox "$main" >"$work/logbox.txt" && grep -q '^ 経過: ' "$work/logbox.txt"; }
 waitFor 10 summaryCopied || fail "no summary after 停止"
 grep -qF ' 月日 時刻    Lv    獲得Exp         獲得両   経過    Exp時給      両時給 ' \

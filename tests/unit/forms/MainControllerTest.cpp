@@ -159,11 +159,14 @@ TEST_F(MainControllerTest, OperatingInfoShowsTheJapaneseReportWithoutADebugLine)
     EXPECT_EQ(run.debugLines().size(), lines);
 }
 
-TEST_F(MainControllerTest, VersionAndEndLogTheirClickFirst) {
+TEST_F(MainControllerTest, VersionOptionAndEndLogTheirClickFirst) {
     controller().load();
     controller().menuVersion();
     EXPECT_EQ(view.versionDialogs, 1);
     EXPECT_EQ(run.debugLines().back(), "Click : VersionInformation ");
+    controller().menuOption();
+    EXPECT_EQ(view.optionShowings, 1);
+    EXPECT_EQ(run.debugLines().back(), "Click : Option ");
     controller().menuEnd();
     EXPECT_EQ(lineIndex("Click : END ") + 1, lineIndex("Closing Program ･･･ "));
     EXPECT_EQ(ended, 1);

@@ -19,6 +19,7 @@ class SilentView : public MainView {
     void resetPopupSize() override {}
     void closeWindows() override {}
     void showVersionDialog() override {}
+    void showOptions() override {}
 
     bool shown = false;
 };

@@ -1,0 +1,250 @@
+#include "forms/OptionsModel.h"
+
+#include "app/App.h"
+#include "app/CaptureBeep.h"
+#include "app/DebugLog.h"
+#include "app/Paths.h"
+#include "app/Utf8.h"
+#include "config/ConfigFile.h"
+#include "forms/NumberInput.h"
+#include "forms/OptionsHost.h"
+#include "forms/OptionsView.h"
+#include "platform/Questions.h"
+
+namespace mv {
+
+namespace {
+
+using K = SettingKey;
+
+// A typed save folder this short ("C:", "", ".") is taken without a check.
+constexpr int kUncheckedFolderLength = 2;
+
+}  // namespace
+
+OptionsModel::OptionsModel(App& app, OptionsHost& host, NumberInput& numbers, OptionsView& view)
+    : m_app(app),
+      m_host(host),
+      m_numbers(numbers),
+      m_view(view),
+      m_states(optionControls().size()) {}
+
+bool OptionsModel::checkValue(int control) const {
+    if (!optionControls()[control].field)
+        return m_app.DebugMode;
+    return std::get<bool>(field(control).value(m_app.settings));
+}
+
+int OptionsModel::choiceOf(int control) const {
+    const FieldValue value = field(control).value(m_app.settings);
+    const auto& choices = optionControls()[control].dialog.choices;
+    for (std::size_t c = 0; c < choices.size(); ++c)
+        if (choices[c].value == value)
+            return static_cast<int>(c);
+    return -1;
+}
+
+void OptionsModel::refresh() {
+    // A message box of a handler hands the activation back while this refresh still runs.
+    if (m_refreshing)
+        return;
+    m_refreshing = true;
+    const auto number = [this](int control) {
+        m_states[control].text =
+            std::to_string(std::get<int>(field(control).value(m_app.settings)));
+    };
+    for (int k = 0; k < kAreaCount; ++k)
+        for (K key : {K::CaptureSx, K::CaptureSy, K::CaptureEx, K::CaptureEy})
+            number(optionControlIndex(key, k));
+    const int beep = optionControlIndex(K::BeepBeep);
+    setChoice(beep, choiceOf(beep));
+    const int checks[] = {optionControlIndex(K::SaveCsv),       optionControlIndex(K::SaveDistance),
+                          optionControlIndex(K::AutoStart),     optionControlIndex(K::StartUp, 0),
+                          optionControlIndex(K::StartUp, 1),    debugControlIndex(),
+                          optionControlIndex(K::DoHLCheckExec), optionControlIndex(K::Gesture),
+                          optionControlIndex(K::MoneyScan),     optionControlIndex(K::Graph)};
+    for (int c : checks)
+        setCheck(c, checkValue(c));
+    for (K key : {K::CaptureInterval, K::StartDelay, K::MoneyWait, K::GraphTimeScale,
+                  K::GraphAveNum, K::GestureTime, K::Lag, K::DoHLInterval, K::StartUpDelay})
+        number(optionControlIndex(key));
+    for (const auto& [key, index] : {std::pair{K::SaveFolder, 0}, std::pair{K::SaveFile, 0},
+                                     std::pair{K::StartUpPath, 0}, std::pair{K::StartUpPath, 1}}) {
+        const int c = optionControlIndex(key, index);
+        setText(c, std::get<std::string>(field(c).value(m_app.settings)));
+    }
+    const int format = optionControlIndex(K::SaveFormat);
+    setChoice(format, choiceOf(format));
+    showFileName();
+    m_refreshing = false;
+}
+
+void OptionsModel::showFileName() {
+    m_saveCsv = m_app.settings.SaveCsv ? ".CSV" : ".TXT";
+    m_saveFileUnit = m_app.settings.SaveDistance ? "＋ ［開始年月］月" : "＋ ［開始年月日時分］";
+}
+
+void OptionsModel::setCheck(int control, bool checked) {
+    if (m_states[control].checked == checked)
+        return;
+    checkClick(control, checked);
+}
+
+void OptionsModel::checkClick(int control, bool checked) {
+    m_states[control].checked = checked;
+    if (!optionControls()[control].field) {
+        m_app.DebugMode = checked;
+        m_host.DebugItemDisplay(checked);
+        DebugLog(m_app, "Change DebugMode ･･･ End ");
+        return;
+    }
+    const SettingsField& f = field(control);
+    f.assign(m_app.settings, checked);
+    Settings& s = m_app.settings;
+    switch (f.key) {
+        case K::SaveCsv:
+        case K::SaveDistance:
+            showFileName();
+            break;
+        case K::Graph:
+            if (!checked) {
+                m_host.dropGraphBuffer();
+                m_host.setMainWindowWidth(kWidthWithoutGraph);
+            } else {
+                if (!m_host.hasGraphBuffer())
+                    m_host.createGraphBuffer();
+                if (m_host.mainWindowWidth() < kNarrowestWithGraph)
+                    m_host.setMainWindowWidth(kWidthWithGraph);
+            }
+            break;
+        case K::Gesture:
+            if (checked)
+                m_host.loadGestureWindow();
+            else
+                m_host.unloadGestureWindow();
+            break;
+        case K::StartUp:
+            if (checked && !FileExists(s.StartUpPath[f.index])) {
+                m_app.ports.questions->ask("アプリケーションが見つかりません", "ファイルパスエラー",
+                                           MsgButtons::Ok);
+                m_states[control].checked = false;
+                s.StartUp[f.index] = false;
+            }
+            break;
+        default:
+            break;  // AutoStart, MoneyScan, DoHLCheckExec: the watch timer follows at "戻 る"
+    }
+}
+
+void OptionsModel::setChoice(int control, int choice) {
+    if (m_states[control].selected == choice)
+        return;
+    if (choice < 0) {
+        m_states[control].selected = choice;
+        return;
+    }
+    optionClick(control, choice);
+}
+
+void OptionsModel::optionClick(int control, int choice) {
+    m_states[control].selected = choice;
+    const SettingsField& f = field(control);
+    f.assign(m_app.settings, optionControls()[control].dialog.choices[choice].value);
+    if (f.key == K::BeepBeep)
+        CaptureBeep(*m_app.ports.sound, m_app.settings.BeepBeep);  // the chosen sound at once
+}
+
+void OptionsModel::setText(int control, std::string text) {
+    if (m_states[control].text == text)
+        return;
+    textChange(control, std::move(text));
+}
+
+void OptionsModel::textChange(int control, std::string text) {
+    m_states[control].text = std::move(text);
+    const SettingsField& f = field(control);
+    if (f.key != K::StartUpPath)
+        return;  // the other boxes take their text when they lose the focus
+    Settings& s = m_app.settings;
+    const int i = f.index;
+    s.StartUpPath[i] = m_states[control].text;
+    if (s.StartUp[i] && !FileExists(s.StartUpPath[i])) {
+        s.StartUpPath[i].clear();
+        m_states[optionControlIndex(K::StartUp, i)].checked = false;
+        s.StartUp[i] = false;
+    }
+}
+
+void OptionsModel::textLostFocus(int control) {
+    const SettingsField& f = field(control);
+    std::string text = m_states[control].text;
+    if (f.key == K::SaveFolder) {
+        if (!FileExists(text) && charCount(text) > kUncheckedFolderLength) {
+            m_app.ports.questions->ask("フォルダ名が不正です。", "アクセスエラー", MsgButtons::Ok);
+            text = m_app.programFolder;
+        }
+        m_app.settings.SaveFolder = text;  // the box keeps what was typed until the next refresh
+    } else if (f.key == K::SaveFile) {
+        m_app.settings.SaveFile = text;
+    }
+}
+
+void OptionsModel::numberClick(int control) {
+    const SettingsField& f = field(control);
+    const DialogControl& d = optionControls()[control].dialog;
+    const double result =
+        m_numbers.InputCheckBox(d.range.min, d.range.max, std::get<int>(f.value(m_app.settings)),
+                                d.range.step, d.guide, kNumberTitle);
+    if (const auto value = wholeInput(result))
+        f.assign(m_app.settings, *value);
+}
+
+void OptionsModel::cmdInit() {
+    DebugLog(m_app, "Click : Setting Initialize ");
+    if (m_app.ports.questions->ask("設定を初期化してもよろしいですか？", "設定ファイル変更",
+                                   MsgButtons::YesNo) != MsgAnswer::Yes)
+        return;
+    ConfigFile(m_app, ConfigMode::Reset);
+    refresh();
+    DebugLog(m_app, "Initializing ConfigFile ･･･ End ");
+}
+
+void OptionsModel::cmdLoad() {
+    DebugLog(m_app, "Click : Setting Load ");
+    ConfigFile(m_app, ConfigMode::Read);
+    refresh();
+    DebugLog(m_app, "Loading ConfigFile ･･･ End ");
+}
+
+void OptionsModel::cmdSave() {
+    DebugLog(m_app, "Click : Setting Save ");
+    ConfigFile(m_app, ConfigMode::Write);
+    DebugLog(m_app, "Saving ConfigFile ･･･ End ");
+}
+
+void OptionsModel::cmdEnd() {
+    m_view.hideDialog();
+    m_host.showMainWindow();
+    m_host.applyWatchSettings();
+}
+
+void OptionsModel::cmdSaveFolder() {
+    const auto chosen = m_view.browseFolder(kFolderGuide);
+    if (!chosen || !FileExists(*chosen))
+        return;
+    m_app.settings.SaveFolder = *chosen;
+    m_states[optionControlIndex(K::SaveFolder)].text = *chosen;
+}
+
+void OptionsModel::cmdStartUp(int i) {
+    const int box = optionControlIndex(K::StartUpPath, i);
+    const std::string start =
+        FileExists(m_app.settings.StartUpPath[i]) ? m_states[box].text : m_app.programFolder;
+    const auto chosen = m_view.openProgram("アプリケーション選択" + std::to_string(i + 1), start);
+    if (!chosen)
+        return;
+    m_app.settings.StartUpPath[i] = *chosen;
+    setText(box, *chosen);
+}
+
+}  // namespace mv

@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# The options dialog end to end: "設定" from the keyboard, the capture period changed through
+# the numeric input and saved (one line of the file changes), "読 込", the level-up/death
+# watch started only by "戻 る", and "初期化" writing the default file.
+#   options.sh MIRVALTO KARVU_SIM MIRVALTO_CONFIG DEFAULT_FILE WORKDIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.sh"
+mv=$1 sim=$2 config=$3 golden=$4 work=$5
+
+freshHome "$work" "$config" AutoStart=1 StartDelay=0 DoHLInterval=200
+pids=()
+cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
+trap cleanup EXIT
+
+"$sim" --level 10 --exp 12.34 --money 1000 --control "$work/sim.fifo" &
+pids+=($!)
+waitFor 10 windowId '^KARVU Client 2\.0$' || fail "the stand-in did not appear"
+game=$(windowId '^KARVU Client 2\.0$')
+"$mv" --home "$home" &
+mvpid=$!
+pids+=($mvpid)
+title='^Mirvalto  for KARVU Client 2\.0    Ver\.2\.20$'
+waitFor 10 windowId "$title" || fail "no main window"
+main=$(windowId "$title")
+logged() { debugLog "$home" | withoutStamps | grep -qxF "$1"; }
+waitFor 10 logged 'Program StartUp Complete ' || fail "the start did not complete"
+
+# "設定" is the second entry of the menu bar.
+optionClicked() { logged 'Click : Option '; }
+menuCommand "$main" optionClicked Right Return || fail "設定 did not run"
+waitFor 10 windowId '^オプション$' || fail "no options dialog"
+options=$(windowId '^オプション$')
+# The four buttons on top, by their places in the dialog.
+click() {
+    xdotool windowactivate --sync "$options"
+    xdotool mousemove --window "$options" "$1" 20 click 1
+}
+cmdInit=38 cmdLoad=410 cmdSave=474 cmdEnd=538
+
+# The capture period: past the four buttons and the tabs lies its number; Enter opens the
+# input, Enter moves to "決 定", Enter confirms.
+# The file as the program writes it (the helper that made it leaves the title out) first.
+file="$home/MV2KConfig.ini"
+click $cmdSave
+waitFor 10 logged 'Saving ConfigFile ･･･ End ' || fail "保 存 did not save"
+cp "$file" "$work/before.ini"
+xdotool windowactivate --sync "$options"
+# The click left the focus on "保 存": "戻 る", the tabs, then the number.
+xdotool key --clearmodifiers Tab Tab Tab Return
+waitFor 10 windowId '^設定値入力$' || fail "no numeric input"
+input=$(windowId '^設定値入力$')
+xdotool windowactivate --sync "$input"
+xdotool type --delay 50 '30'
+xdotool key --clearmodifiers Return Return
+waitFor 5 sh -c "! xdotool search --onlyvisible --name '^設定値入力$'" || fail "the input stayed open"
+click $cmdSave
+savedTwice() { [ "$(debugLog "$home" | withoutStamps | grep -cxF 'Saving ConfigFile ･･･ End ')" = 2 ]; }
+waitFor 10 savedTwice || fail "保 存 did not save again"
+# Exactly the capture period's line, and nothing else, byte for byte.
+changes=$(diff "$work/before.ini" "$file" || true)
+[ "$(printf '%s\n' "$changes" | head -1)" = "6c6" ] || fail "the file changed elsewhere: $changes"
+[ "$(printf '%s\n' "$changes" | grep -c '^[<>]')" = 2 ] || fail "more than one line changed: $changes"
+printf '%s\n' "$changes" | grep -q '^>      30 ,  ' || fail "the new period is not in the file: $changes"
+
+# The watch switched on by "読 込" from a file that has it on does not run before "戻 る".
+"$config" "$home" AutoStart=1 StartDelay=0 DoHLInterval=200 DoHLCheckExec=1
+click $cmdLoad
+waitFor 10 logged 'Loading ConfigFile ･･･ End ' || fail "読 込 did not load"
+gameInFront() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$game" ] || xdotool windowactivate --sync "$game"; }
+shots() { find "$home/ss" -name 'LvUP*' 2>/dev/null | wc -l; }
+riseAndFall() {
+    gameInFront
+    echo "gain exp 0.50" >"$work/sim.fifo"
+    sleep 1
+    gameInFront
+    echo "levelup" >"$work/sim.fifo"
+}
+riseAndFall
+sleep 2
+[ "$(shots)" = 0 ] || fail "the watch ran before 戻 る"
+click $cmdEnd
+waitFor 5 sh -c "! xdotool search --onlyvisible --name '^オプション$'" || fail "戻 る did not hide the dialog"
+watchShot() { gameInFront; [ "$(shots)" -ge 4 ]; }
+riseAndFall
+waitFor 20 watchShot || fail "the watch did not run after 戻 る"
+waitFor 10 logged 'DEAD OR HAPPY LIVE Print Screen ･･･ End ' || fail "no watch line in the debug log"
+
+# "初期化", answered Yes, then full screen and OK: the default file.
+optionClickedTwice() { [ "$(debugLog "$home" | withoutStamps | grep -cxF 'Click : Option ')" -ge 2 ]; }
+menuCommand "$main" optionClickedTwice Right Return || fail "設定 did not run again"
+waitFor 10 windowId '^オプション$' || fail "the options dialog did not come back"
+click $cmdInit
+# answer BOX: Enter on the box's first button (Yes, OK) once the box is up.
+answer() {
+    waitFor 10 windowId "^$1\$" || fail "no box $1"
+    xdotool windowactivate --sync "$(windowId "^$1\$")"
+    xdotool key --clearmodifiers Return
+    sleep 0.5
+}
+answer '設定ファイル変更'
+answer '検査領域追従選択'
+answer '検査領域追従選択'
+waitFor 10 logged 'Initializing ConfigFile ･･･ End ' || fail "初期化 did not complete"
+{
+    printf 'Mirvalto  for KARVU Client 2.0    Ver.2.20\r\n'
+    tail -n +2 "$golden" | sed "s#@PROGRAM_FOLDER@#$home#"
+} >"$work/default.ini"
+cmp "$work/default.ini" "$file" || fail "初期化 did not write the default file"
+
+endClicked() { logged 'Click : END '; }
+menuCommand "$main" endClicked Return Return || fail "終了 did not run"
+waitFor 10 sh -c "! kill -0 $mvpid" || fail "the program did not end"
+echo "PASS"

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTest>
+#include <deque>
+
+#include "QtApp.h"
+#include "forms/NumberInput.h"
+#include "support/RecordingOptionsHost.h"
+#include "support/UiFixture.h"
+#include "ui/FormOption.h"
+
+namespace mv {
+namespace {
+
+// Confirms the queued numbers in turn, and remembers what it was asked.
+struct QueuedNumbers : NumberInput {
+    double InputCheckBox(double min, double max, double, double, const std::string& msg,
+                         const std::string&) override {
+        asked.push_back(msg + " " + std::to_string(int(min)) + "-" + std::to_string(int(max)));
+        const double next = results.front();
+        results.pop_front();
+        return next;
+    }
+    std::deque<double> results;
+    std::vector<std::string> asked;
+};
+
+class FormOptionTest : public ::testing::Test {
+  protected:
+    template <class W = QWidget>
+    W* control(const std::string& name) {
+        return dialog.findChild<W*>(QString::fromStdString(name));
+    }
+    QString text(const std::string& name) { return control<QLabel>(name)->text(); }
+    QFrame* page(int p) { return control<QFrame>("frmOption" + std::to_string(p)); }
+
+    QApplication& qt = test::qtApp();
+    test::FakeRun run;
+    test::RecordingOptionsHost host;
+    QueuedNumbers numbers;
+    FormOption dialog{run.app, host, numbers};
+};
+
+bool focusable(ItemKind kind) {
+    return kind != ItemKind::Label && kind != ItemKind::Picture;
+}
+
+TEST_F(FormOptionTest, PagesAreBuiltFromTheTableAndLaidOverTheTabStrip) {
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "オプション");
+    auto* tabs = control<QTabBar>("tabOption");
+    ASSERT_EQ(tabs->count(), kOptionPageCount);
+    EXPECT_EQ(tabs->tabText(0), " 　基本設定　 ");
+    EXPECT_EQ(tabs->tabText(3), " 認識領域設定 ");
+    EXPECT_EQ(tabs->tabData(3).toString(), "tab4");
+    const QRect strip(tabs->pos(), QSize(FormOption::kStripWidth, FormOption::kStripHeight));
+    for (int p = 0; p < kOptionPageCount; ++p) {
+        EXPECT_EQ(page(p)->geometry(),
+                  QRect(strip.x() + 1, strip.y() + 21, strip.width() - 3, strip.height() - 29));
+        EXPECT_EQ(page(p)->frameShape(), QFrame::NoFrame);
+        EXPECT_EQ(page(p)->isVisible(), p == 0);
+    }
+    tabs->setCurrentIndex(2);
+    for (int p = 0; p < kOptionPageCount; ++p)
+        EXPECT_EQ(page(p)->isVisible(), p == 2);
+    EXPECT_EQ(dialog.model().page(), 2);
+
+    // Every widget of the table, on its own page, with its text, inside the page.
+    std::vector<QWidget*> tabOrder;
+    for (const OptionItem& item : optionItems()) {
+        SCOPED_TRACE(item.name);
+        QWidget* w = control(item.name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(page(item.page)->isAncestorOf(w));
+        const QRect inPage(w->mapTo(page(item.page), QPoint(0, 0)), w->size());
+        EXPECT_TRUE(page(item.page)->rect().contains(inPage)) << inPage.x() << "," << inPage.y();
+        if (!item.text.empty()) {
+            const auto* b = qobject_cast<QAbstractButton*>(w);
+            EXPECT_EQ(b ? b->text() : qobject_cast<QLabel*>(w)->text(),
+                      QString::fromStdString(item.text));
+        }
+        EXPECT_EQ(w->toolTip(), QString::fromStdString(item.toolTip));
+        if (focusable(item.kind) && item.page == 1)
+            tabOrder.push_back(w);
+    }
+    // The tab order follows the rows of the page.
+    std::vector<QWidget*> chain;
+    for (QWidget* w = tabOrder.front(); chain.size() < tabOrder.size(); w = w->nextInFocusChain())
+        if (std::find(tabOrder.begin(), tabOrder.end(), w) != tabOrder.end())
+            chain.push_back(w);
+    EXPECT_EQ(chain, tabOrder);
+}
+
+TEST_F(FormOptionTest, TheRefreshShowsSettingsChangedElsewhere) {
+    dialog.show();
+    EXPECT_EQ(text("lblCaptureInterval"), "6");
+    EXPECT_EQ(text("lblCapture_sy1"), "552");
+    EXPECT_FALSE(control<QCheckBox>("chkMoneyScan")->isChecked());
+    EXPECT_EQ(text("lblSaveCsv"), ".TXT");
+    EXPECT_EQ(control<QLineEdit>("txtSaveFolder")->text().toStdString(), run.folder);
+
+    // A gesture turns the money watch on meanwhile; the dialog becomes active again.
+    run.app.settings.MoneyScan = true;
+    run.app.settings.CaptureInterval = 30;
+    run.app.settings.BeepBeep = 9;  // no option for it: none is chosen
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&dialog, &activate);
+    EXPECT_EQ(text("lblCaptureInterval"), "30");
+    EXPECT_TRUE(control<QCheckBox>("chkMoneyScan")->isChecked());
+    for (int i = 0; i < 6; ++i)
+        EXPECT_FALSE(control<QAbstractButton>("optBeepBeep" + std::to_string(i))->isChecked());
+}
+
+TEST_F(FormOptionTest, ControlsChangeTheSettings) {
+    dialog.show();
+    dialog.activateWindow();  // focus changes are sent to the active window only
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    numbers.results = {1440, CancelValue, 250};
+    QTest::mouseClick(control("lblCaptureInterval"), Qt::LeftButton);
+    EXPECT_EQ(run.app.settings.CaptureInterval, 1440);
+    EXPECT_EQ(text("lblCaptureInterval"), "1440");
+    control("lblMoneyWait")->setFocus();  // Enter on a focused number opens the input too
+    QTest::keyClick(control("lblMoneyWait"), Qt::Key_Return);
+    EXPECT_EQ(run.app.settings.MoneyWait, 1500);
+    QTest::keyClick(control("lblMoneyWait"), Qt::Key_Space);
+    EXPECT_EQ(run.app.settings.MoneyWait, 250);
+    EXPECT_EQ(numbers.asked, (std::vector<std::string>{
+                                 "キャプチャー周期を入力してください 1-1440",
+                                 "両を認識するときの待機時間(m秒)を入力してください 0-10000",
+                                 "両を認識するときの待機時間(m秒)を入力してください 0-10000"}));
+
+    control<QAbstractButton>("chkSaveCsv")->click();
+    EXPECT_TRUE(run.app.settings.SaveCsv);
+    EXPECT_EQ(text("lblSaveCsv"), ".CSV");
+    control<QAbstractButton>("optSaveFormatJ7")->click();
+    EXPECT_EQ(run.app.settings.SaveFormat, ".jpg70");
+    EXPECT_FALSE(control<QAbstractButton>("optSaveFormatP")->isChecked());
+
+    auto* file = control<QLineEdit>("txtSaveFile");
+    file->setFocus();
+    QTest::keyClicks(file, "2");
+    EXPECT_EQ(run.app.settings.SaveFile, "給与明細");  // taken when the box loses the focus
+    control("lblMoneyWait")->setFocus();
+    EXPECT_EQ(run.app.settings.SaveFile, "給与明細2");
+
+    host.calls.clear();
+    control<QAbstractButton>("chkGraph")->click();
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"graph buffer dropped", "width 600"}));
+
+    // Escape leaves the dialog as "戻 る" does.
+    host.calls.clear();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"main window shown", "watch applied"}));
+}
+
+}  // namespace
+}  // namespace mv
