@@ -109,6 +109,6 @@ waitFor 10 logged 'Initializing ConfigFile ･･･ End ' || fail "初期化 di
 cmp "$work/default.ini" "$file" || fail "初期化 did not write the default file"
 
 endClicked() { logged 'Click : END '; }
-menuCommand "$main" endClicked Return Return || fail "終了 did not run"
+menuCommand "$main" endClicked Return Down Return || fail "終了 did not run"
 waitFor 10 sh -c "! kill -0 $mvpid" || fail "the program did not end"
 echo "PASS"
