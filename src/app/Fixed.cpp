@@ -117,6 +117,10 @@ std::string Fixed::toString() const {
     return out;
 }
 
+std::int64_t Fixed::roundHalfEven() const {
+    return static_cast<std::int64_t>(divideHalfEven(m_raw, kScale));
+}
+
 Fixed Fixed::operator*(Fixed o) const {
     __int128 product = static_cast<__int128>(m_raw) * o.m_raw;
     return fromWide(divideHalfEven(product, kScale)).value_or(Fixed());

@@ -28,6 +28,8 @@ class Fixed {
     double toDouble() const { return static_cast<double>(m_raw) / kScale; }
     // Plain decimal form with no grouping and no trailing zeros ("12.5", "-3", "0").
     std::string toString() const;
+    // The nearest whole number, halves to even (2.5 → 2, 3.5 → 4, -2.5 → -2).
+    std::int64_t roundHalfEven() const;
 
     constexpr auto operator<=>(const Fixed&) const = default;
     constexpr Fixed operator-() const { return Fixed(-m_raw); }

@@ -10,17 +10,9 @@ namespace {
 
 const Fixed kNoValue = Fixed::fromInt(-1);
 
-std::int32_t roundHalfEven(Fixed v) {
-    std::int64_t q = v.raw() / Fixed::kScale;
-    std::int64_t r = v.raw() % Fixed::kScale;
-    if (r < 0) {
-        r += Fixed::kScale;
-        q -= 1;
-    }
-    if (2 * r > Fixed::kScale || (2 * r == Fixed::kScale && q % 2 != 0)) {
-        q += 1;
-    }
-    return static_cast<std::int32_t>(q);
+// The nearest whole number; the stored rates are capped at kRateLimit, so it fits.
+std::int32_t wholeRate(Fixed v) {
+    return static_cast<std::int32_t>(v.roundHalfEven());
 }
 
 Fixed capRate(Fixed rate) {
@@ -65,16 +57,16 @@ std::int32_t GraphBuffer::MaxValueTime() const {
     return static_cast<std::int32_t>(std::nearbyint(m_maxValue.Time()));
 }
 std::int32_t GraphBuffer::MaxValueRateE() const {
-    return roundHalfEven(m_maxValue.RateE());
+    return wholeRate(m_maxValue.RateE());
 }
 std::int32_t GraphBuffer::MaxValueRateM() const {
-    return roundHalfEven(m_maxValue.RateM());
+    return wholeRate(m_maxValue.RateM());
 }
 std::int32_t GraphBuffer::MaxValueRateAveE() const {
-    return roundHalfEven(m_maxValue.RateAveE());
+    return wholeRate(m_maxValue.RateAveE());
 }
 std::int32_t GraphBuffer::MaxValueRateAveM() const {
-    return roundHalfEven(m_maxValue.RateAveM());
+    return wholeRate(m_maxValue.RateAveM());
 }
 
 void GraphBuffer::DataShift(int n, int shiftDirection) {

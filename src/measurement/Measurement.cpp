@@ -489,12 +489,7 @@ void Measurement::displayUpdate() {
             Fixed x = *levels * kHundred + *endExp - *startExp;
             if (x > kHundred) {
                 // Rounded to a whole number, halves to even, then the level's part of it.
-                std::int64_t whole = x.raw() / Fixed::kScale;
-                const std::int64_t rest = x.raw() % Fixed::kScale;
-                if (rest > Fixed::kScale / 2 || (rest == Fixed::kScale / 2 && whole % 2 != 0)) {
-                    ++whole;
-                }
-                x = Fixed::fromInt(whole % 100);
+                x = Fixed::fromInt(x.roundHalfEven() % 100);
             }
             p.ElapseExp = percentText(x);
         } else {

@@ -7,12 +7,13 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <bit>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <vector>
+
+#include "platform/x11/X11Image.h"
 
 namespace mv {
 
@@ -55,17 +56,6 @@ std::string latin1ToUtf8(const unsigned char* text, std::size_t length) {
         }
     }
     return out;
-}
-
-// One colour channel of a pixel, scaled to 0-255.
-std::uint32_t channel(unsigned long pixel, unsigned long mask) {
-    if (mask == 0) {
-        return 0;
-    }
-    int shift = std::countr_zero(mask);
-    unsigned long max = mask >> shift;
-    unsigned long value = (pixel & mask) >> shift;
-    return static_cast<std::uint32_t>(value * 255 / max);
 }
 
 }  // namespace
@@ -521,27 +511,7 @@ PixelBlock X11WindowSystem::copyArea(WindowHandle window, bool clientArea, int s
     }
     const int offsetX = static_cast<int>(x0 - sx);
     const int offsetY = static_cast<int>(y0 - sy);
-    const bool bgrx = image->bits_per_pixel == 32 && image->byte_order == LSBFirst &&
-                      image->red_mask == 0xFF0000 && image->green_mask == 0xFF00 &&
-                      image->blue_mask == 0xFF;
-    for (int row = 0; row < image->height; ++row) {
-        std::uint32_t* out = &block.at(offsetX, offsetY + row);
-        if (bgrx) {
-            std::memcpy(out, image->data + static_cast<std::ptrdiff_t>(row) * image->bytes_per_line,
-                        static_cast<std::size_t>(image->width) * 4);
-            // The fourth byte is 00 or ff depending on who drew the pixel.
-            for (int col = 0; col < image->width; ++col) {
-                out[col] &= 0x00FFFFFF;
-            }
-        } else {
-            for (int col = 0; col < image->width; ++col) {
-                unsigned long pixel = XGetPixel(image, col, row);
-                out[col] = channel(pixel, image->blue_mask) |
-                           (channel(pixel, image->green_mask) << 8) |
-                           (channel(pixel, image->red_mask) << 16);
-            }
-        }
-    }
+    copyImagePixels(*image, block, offsetX, offsetY);
     XDestroyImage(image);
     return block;
 }

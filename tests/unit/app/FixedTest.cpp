@@ -38,5 +38,19 @@ TEST(Fixed, ArithmeticRoundsHalfToEven) {
     EXPECT_EQ(Fixed::parse("-12.5")->toString(), "-12.5");
 }
 
+TEST(Fixed, RoundHalfEvenTakesTheEvenNeighbourAtEveryTie) {
+    const struct {
+        const char* value;
+        std::int64_t whole;
+    } cases[] = {
+        {"0.5", 0},      {"1.5", 2},     {"2.5", 2},   {"100.5", 100}, {"101.5", 102},
+        {"-0.5", 0},     {"-1.5", -2},   {"-2.5", -2}, {"0.4999", 0},  {"0.5001", 1},
+        {"-0.5001", -1}, {"-0.4999", 0}, {"7", 7},     {"-7", -7},     {"0", 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Fixed::parse(c.value)->roundHalfEven(), c.whole) << c.value;
+    }
+}
+
 }  // namespace
 }  // namespace mv

@@ -69,6 +69,29 @@ TEST(ResultPanel, IncreasesCountWholeLevels) {
     }
 }
 
+// Above a whole level the increase is first rounded to a whole percent, halves to even.
+TEST(ResultPanel, AnIncreaseAboveALevelRoundsHalvesToEven) {
+    const struct {
+        long long startExp;
+        long long endExp;
+        const char* elapseExp;
+    } cases[] = {
+        {1025, 1075, "0.00 ％"},  // 100.5 → 100
+        {1025, 1175, "2.00 ％"},  // 101.5 → 102
+        {1025, 1076, "1.00 ％"},  // 100.51 → 101
+        {1026, 1075, "0.00 ％"},  // 100.49 → 100
+    };
+    for (const auto& c : cases) {
+        Scenario run;
+        run.show({10, c.startExp, 0});
+        run.showAt(300, {11, c.endExp, 0});
+        run.start();
+        run.runUntil(400);
+        EXPECT_EQ(run.panel().ElapseLv, "1");
+        EXPECT_EQ(run.panel().ElapseExp, c.elapseExp) << c.startExp << " to " << c.endExp;
+    }
+}
+
 TEST(ResultPanel, MoneyCaptions) {
     Scenario run;
     run.app.settings.MoneyScan = true;
