@@ -1,0 +1,100 @@
+#include "ui/FormDigitLearning.h"
+
+#include <QGridLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "app/App.h"
+#include "ui/QtText.h"
+#include "ui/UiFont.h"
+
+namespace mv {
+
+namespace {
+
+constexpr const char* kCaptions[kAreaCount] = {"Lv", "Exp", "両"};
+constexpr QRgb kInkColour = qRgb(0, 0, 0);
+constexpr QRgb kBackgroundColour = qRgb(255, 255, 255);
+
+}  // namespace
+
+FormDigitLearning::FormDigitLearning(App& app, QWidget* parent) : QDialog(parent), m_model(app) {
+    setObjectName(QStringLiteral("FormDigitLearning"));
+    setWindowTitle(QStringLiteral("数字学習"));
+    setFont(windowFont());
+    auto* grid = new QGridLayout(this);
+    auto* guide = new QLabel(
+        QStringLiteral("ゲームに表示されている値をそのまま入力してください（例: 125, 56.78%, "
+                       "1,234,567）"),
+        this);
+    grid->addWidget(guide, 0, 0, 1, 3);
+    for (int area = 0; area < kAreaCount; ++area) {
+        const QString n = QString::number(area);
+        grid->addWidget(new QLabel(QString::fromUtf8(kCaptions[area]), this), area + 1, 0);
+        m_picture[area] = new QLabel(this);
+        m_picture[area]->setObjectName(QStringLiteral("picLearn") + n);
+        grid->addWidget(m_picture[area], area + 1, 1);
+        m_value[area] = new QLineEdit(this);
+        m_value[area]->setObjectName(QStringLiteral("txtLearn") + n);
+        grid->addWidget(m_value[area], area + 1, 2);
+    }
+    m_result = new QLabel(this);
+    m_result->setObjectName(QStringLiteral("lblLearnResult"));
+    m_result->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    grid->addWidget(m_result, kAreaCount + 1, 0, 1, 3);
+    auto* again = new QPushButton(QStringLiteral("キャプチャ"), this);
+    again->setObjectName(QStringLiteral("cmdLearnCapture"));
+    auto* learnButton = new QPushButton(QStringLiteral("学習"), this);
+    learnButton->setObjectName(QStringLiteral("cmdLearn"));
+    auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+    close->setObjectName(QStringLiteral("cmdLearnClose"));
+    grid->addWidget(again, kAreaCount + 2, 0);
+    grid->addWidget(learnButton, kAreaCount + 2, 1);
+    grid->addWidget(close, kAreaCount + 2, 2);
+    connect(again, &QPushButton::clicked, this, [this] { capture(); });
+    connect(learnButton, &QPushButton::clicked, this, [this] { learn(); });
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    capture();
+}
+
+void FormDigitLearning::capture() {
+    m_model.capture();
+    m_result->setText(qtText(m_model.message()));
+    showAreas();
+}
+
+void FormDigitLearning::showAreas() {
+    for (int area = 0; area < kAreaCount; ++area) {
+        const int w = m_model.captured() ? m_model.columns(area) : 0;
+        const int h = m_model.captured() ? m_model.rows(area) : 0;
+        if (w <= 0 || h <= 0) {
+            m_picture[area]->clear();
+            continue;
+        }
+        QImage image(w, h, QImage::Format_RGB32);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                image.setPixel(x, y, m_model.ink(area, x, y) ? kInkColour : kBackgroundColour);
+            }
+        }
+        m_picture[area]->setPixmap(QPixmap::fromImage(image.scaled(w * kZoom, h * kZoom)));
+    }
+}
+
+void FormDigitLearning::learn() {
+    std::array<std::string, kAreaCount> typed;
+    for (int area = 0; area < kAreaCount; ++area) {
+        typed[area] = m_value[area]->text().trimmed().toStdString();
+    }
+    const auto lines = m_model.learn(typed);
+    QString text;
+    for (const std::string& line : lines) {
+        text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + qtText(line);
+    }
+    m_result->setText(text);
+}
+
+}  // namespace mv
