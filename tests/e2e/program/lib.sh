@@ -86,3 +86,16 @@ menuCommand() {
 # once it runs.
 wmRunning() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 waitFor 10 wmRunning || true
+
+# Programs the test starts in the background (add their ids to pids) end with it.
+pids=()
+endPrograms() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
+trap endPrograms EXIT
+
+# startStandIn SIM ARG...: the stand-in in the background; game is its window.
+startStandIn() {
+    "$@" &
+    pids+=($!)
+    waitFor 10 windowId '^KARVU Client 2\.0$' || fail "the stand-in did not appear"
+    game=$(windowId '^KARVU Client 2\.0$')
+}

@@ -8,14 +8,7 @@ source "$here/lib.sh"
 mv=$1 sim=$2 config=$3 render=$4 work=$5
 
 freshHome "$work" "$config" CaptureInterval=0 AutoStart=1 StartDelay=0 Graph=1
-pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
-trap cleanup EXIT
-
-"$sim" --level 10 --exp 12.34 --money 1000 --control "$work/sim.fifo" &
-pids+=($!)
-waitFor 10 windowId '^KARVU Client 2\.0$' || fail "the stand-in did not appear"
-game=$(windowId '^KARVU Client 2\.0$')
+startStandIn "$sim" --level 10 --exp 12.34 --money 1000 --control "$work/sim.fifo"
 
 start=$(date +%s%N)
 "$mv" --home "$home" &

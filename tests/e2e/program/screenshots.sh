@@ -16,14 +16,7 @@ mv=$1 sim=$2 config=$3 work=$4
 freshHome "$work" "$config" CaptureInterval=0 AutoStart=1 StartDelay=0 DoHLCheckExec=1 \
     DoHLInterval=100 SaveFormat=.png
 ss=$home/ss
-pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
-trap cleanup EXIT
-
-"$sim" --level 10 --exp 40.00 --money 1000 --control "$work/sim.fifo" &
-pids+=($!)
-waitFor 10 windowId '^KARVU Client 2\.0$' || fail "the stand-in did not appear"
-game=$(windowId '^KARVU Client 2\.0$')
+startStandIn "$sim" --level 10 --exp 40.00 --money 1000 --control "$work/sim.fifo"
 "$mv" --home "$home" &
 mvpid=$!
 pids+=($mvpid)
