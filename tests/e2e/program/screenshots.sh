@@ -100,10 +100,11 @@ traps() { debugLog "$home" | withoutStamps | grep -c '^Error Trap : SaveWindowIm
 fourTraps() { gameInFront; [ "$(traps)" -ge 4 ]; }
 waitFor 20 fourTraps || fail "no error-trap lines for the unwritten shots"
 debugLog "$home" | grep 'Error Trap : SaveWindowImage' | head -1
+# A measurement after the failed shots: the gain reaches the rate log.
 ratelog=$(date +"$home/log/給与明細%Y%m月.txt")
 records() { iconv -f CP932 -t UTF-8 "$ratelog" 2>/dev/null | grep -c '^ *[0-9][0-9]/' || true; }
 before=$(records)
-echo "gain exp 0.50" >"$work/sim.fifo"
+echo "gain exp 2.00" >"$work/sim.fifo"
 measured() { gameInFront; [ "$(records)" -gt "$before" ]; }
 waitFor 40 measured || fail "the program stopped measuring"
 kill -0 "$mvpid" || fail "the program ended"
