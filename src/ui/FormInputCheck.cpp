@@ -1,5 +1,6 @@
 #include "ui/FormInputCheck.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -107,6 +108,14 @@ double FormInputCheck::InputCheckBox(double min, double max, double ini, double 
             move(screen->availableGeometry().center() - rect().center());
         m_placed = true;
     }
+    // It belongs to the window that asks, which the window manager then makes active again
+    // when it closes (the options dialog refreshes then).
+    QWidget* caller = QApplication::activeWindow();
+    if (caller && caller != this && caller != parentWidget()) {
+        const QPoint at = pos();
+        setParent(caller, windowFlags());
+        move(at);
+    }
     m_txtInput->setFocus();
     exec();
     return m_model.value();
@@ -144,7 +153,12 @@ bool FormInputCheck::eventFilter(QObject* watched, QEvent* event) {
             m_cmdEnter->setFocus();
             return true;
         }
-        // Keys that type nothing (Delete, the arrows) work as usual.
+        // Keys that type nothing (Delete, the arrows) work as usual, and so do the dialog's
+        // own keys: Tab moves on, Escape cancels.
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
+            key->key() == Qt::Key_Escape) {
+            return QDialog::eventFilter(watched, event);
+        }
         for (char32_t c : key->text().toUcs4()) {
             if (inputKey(c) == InputKey::Swallow)
                 return true;

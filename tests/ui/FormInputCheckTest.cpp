@@ -75,8 +75,15 @@ TEST_F(FormInputCheckTest, ABoundViolationKeepsItOpenWithTheFocusBackInTheText) 
     ASSERT_EQ(questions.asked().size(), 1u);
     EXPECT_EQ(questions.asked()[0].text, "入力上限を超えています");
 
-    // Escape closes it as a cancel; the next question shows its own value afresh.
-    EXPECT_EQ(ask(1, 1440, 6, 5, [this] { QTest::keyClick(&dialog, Qt::Key_Escape); }),
+    // Tab leaves the text for the buttons; Escape in the text closes it as a cancel; the next
+    // question shows its own value afresh.
+    EXPECT_EQ(ask(1, 1440, 6, 5,
+                  [this] {
+                      QTest::keyClick(txtInput(), Qt::Key_Tab);
+                      EXPECT_EQ(dialog.focusWidget(), cmd("cmdDec"));
+                      txtInput()->setFocus();
+                      QTest::keyClick(txtInput(), Qt::Key_Escape);
+                  }),
               CancelValue);
     EXPECT_EQ(ask(1, 10, 3, 1,
                   [this] {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <fstream>
 #include <QLabel>
 #include <QMenu>
@@ -13,6 +14,7 @@
 #include "support/UiFixture.h"
 #include "app/Popup.h"
 #include "ui/FormMain.h"
+#include "ui/FormOption.h"
 #include "ui/FormPopup.h"
 #include "forms/MainLayout.h"
 #include "platform/fake/GameScreen.h"
@@ -223,6 +225,44 @@ TEST_F(FormMainTest, MenusAndButtonFollowIdleLoggingAndSuspended) {
     EXPECT_FALSE(stop->isEnabled());
     EXPECT_EQ(run->text().toStdString(), "開始");
     EXPECT_NE(button->palette().color(QPalette::Button), QColor(255, 0, 0));
+}
+
+// "設定" opens the one options dialog, whose check boxes act on this window.
+TEST_F(FormMainTest, OptionsOpenOnceAndActOnTheWindow) {
+    FormMain& w = window();
+    w.show();
+    w.menuAction("menuOption")->trigger();
+    FormOption* options = w.options();
+    ASSERT_NE(options, nullptr);
+    EXPECT_TRUE(options->isVisible());
+    EXPECT_TRUE(run.logged("Click : Option "));
+    options->hide();
+    w.menuAction("menuOption")->trigger();
+    EXPECT_EQ(w.options(), options);
+    EXPECT_TRUE(options->isVisible());
+
+    // A sample in the buffer; a new one is empty.
+    const auto newestRate = [&w] {
+        return w.controller().graphBuffer()->Value(0).value()->RateE();
+    };
+    w.controller().graphBuffer()->AddGraphData(Fixed::fromInt(5), Fixed::fromInt(7), 10, 20);
+    ASSERT_EQ(newestRate(), Fixed::fromInt(5));
+    auto* graph = options->findChild<QCheckBox*>("chkGraph");
+    graph->click();
+    QApplication::processEvents();
+    EXPECT_EQ(w.controller().graphBuffer(), nullptr);
+    EXPECT_EQ(w.width(), 488);  // 600, then the resize step's width without the graph
+    graph->click();
+    QApplication::processEvents();
+    ASSERT_NE(w.controller().graphBuffer(), nullptr);
+    EXPECT_EQ(newestRate(), Fixed());
+    EXPECT_EQ(w.width(), 800);
+    EXPECT_TRUE(w.control("frmGraph")->isVisible());
+
+    options->findChild<QCheckBox*>("chkDebug")->click();
+    EXPECT_TRUE(run.app.DebugMode);
+    EXPECT_TRUE(w.control("frmDebug")->isVisible());
+    EXPECT_TRUE(run.logged("Change DebugMode ･･･ End "));
 }
 
 TEST_F(FormMainTest, HelpItemsOpenTheirDocumentsFromTheProgramFolder) {
