@@ -9,23 +9,13 @@ namespace {
 constexpr Fixed kFullLevel = Fixed::fromInt(100);
 constexpr std::int64_t kSecondsPerHour = 3600;
 
-// v as a whole count of units of 10^-decimals (0 to 4 decimals), halves to even: Fixed's own
-// division does the rounding.
-std::int64_t roundedUnits(Fixed v, int decimals) {
-    std::int64_t divisor = 1;
-    for (int i = decimals; i < 4; ++i) {
-        divisor *= 10;
-    }
-    return (v / Fixed::fromInt(divisor)).raw();
-}
-
 // "6.00", "-0.5": plain decimals, no grouping.
 std::string decimalText(Fixed v, int decimals) {
-    const std::int64_t units = roundedUnits(v, decimals);
     std::int64_t scale = 1;
     for (int i = 0; i < decimals; ++i) {
         scale *= 10;
     }
+    const std::int64_t units = (v * Fixed::fromInt(scale)).roundHalfEven();
     const std::int64_t magnitude = std::llabs(units);
     char buffer[48];
     std::snprintf(buffer, sizeof buffer, "%s%lld.%0*lld", units < 0 ? "-" : "",
@@ -78,7 +68,7 @@ RecentFigures RecentRates::figures(std::int64_t nowSeconds, int windowMinutes,
         if (rate > Fixed()) {
             figures.expRate = rate;
             const Fixed remaining = kFullLevel - currentExp;
-            figures.minutesToNextLevel = roundedUnits(remaining * Fixed::fromInt(60) / rate, 0);
+            figures.minutesToNextLevel = (remaining * Fixed::fromInt(60) / rate).roundHalfEven();
         }
     }
     if (moneySeconds >= kMinimumSeconds) {
