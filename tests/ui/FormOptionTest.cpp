@@ -52,6 +52,8 @@ bool focusable(ItemKind kind) {
 }
 
 TEST_F(FormOptionTest, PagesAreBuiltFromTheTableAndLaidOverTheTabStrip) {
+    run.app.settings.SaveDistance = false;  // the longer dated part of the file name
+    run.app.settings.StartUpPath[0] = run.folder + "/" + std::string(60, 'x');
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "オプション");
     auto* tabs = control<QTabBar>("tabOption");
@@ -71,23 +73,35 @@ TEST_F(FormOptionTest, PagesAreBuiltFromTheTableAndLaidOverTheTabStrip) {
         EXPECT_EQ(page(p)->isVisible(), p == 2);
     EXPECT_EQ(dialog.model().page(), 2);
 
-    // Every widget of the table, on its own page, with its text, inside the page.
+    // Every widget of the table, on its own page, with its text, inside the page and wide
+    // enough for its text; each page is looked at while it shows.
     std::vector<QWidget*> tabOrder;
-    for (const OptionItem& item : optionItems()) {
-        SCOPED_TRACE(item.name);
-        QWidget* w = control(item.name);
-        ASSERT_NE(w, nullptr);
-        EXPECT_TRUE(page(item.page)->isAncestorOf(w));
-        const QRect inPage(w->mapTo(page(item.page), QPoint(0, 0)), w->size());
-        EXPECT_TRUE(page(item.page)->rect().contains(inPage)) << inPage.x() << "," << inPage.y();
-        if (!item.text.empty()) {
+    for (int p = 0; p < kOptionPageCount; ++p) {
+        tabs->setCurrentIndex(p);
+        QApplication::processEvents();
+        for (const OptionItem& item : optionItems()) {
+            if (item.page != p)
+                continue;
+            SCOPED_TRACE(item.name);
+            QWidget* w = control(item.name);
+            ASSERT_NE(w, nullptr);
+            EXPECT_TRUE(page(p)->isAncestorOf(w));
+            EXPECT_TRUE(w->isVisible());
+            const QRect inPage(w->mapTo(page(p), QPoint(0, 0)), w->size());
+            EXPECT_TRUE(page(p)->rect().contains(inPage))
+                << inPage.x() << "," << inPage.y() << " " << inPage.width();
             const auto* b = qobject_cast<QAbstractButton*>(w);
-            EXPECT_EQ(b ? b->text() : qobject_cast<QLabel*>(w)->text(),
-                      QString::fromStdString(item.text));
+            const auto* l = qobject_cast<QLabel*>(w);
+            const QString shown = b ? b->text() : l ? l->text() : QString();
+            if (!item.text.empty()) {
+                EXPECT_EQ(shown, QString::fromStdString(item.text));
+            }
+            EXPECT_GE(w->width(), w->fontMetrics().horizontalAdvance(shown) +
+                                      (item.kind == ItemKind::Check ? 16 : 0));
+            EXPECT_EQ(w->toolTip(), QString::fromStdString(item.toolTip));
+            if (focusable(item.kind) && p == 1)
+                tabOrder.push_back(w);
         }
-        EXPECT_EQ(w->toolTip(), QString::fromStdString(item.toolTip));
-        if (focusable(item.kind) && item.page == 1)
-            tabOrder.push_back(w);
     }
     // The tab order follows the rows of the page.
     std::vector<QWidget*> chain;
