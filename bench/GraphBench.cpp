@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/App.h"
+#include "run/App.h"
 #include "graph/GraphView.h"
 #include "platform/fake/VirtualClock.h"
 

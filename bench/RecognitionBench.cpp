@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "app/App.h"
+#include "run/App.h"
 #include "platform/fake/GameScreen.h"
 #include "platform/fake/VirtualClock.h"
 #include "recognition/Binarizer.h"
-#include "recognition/RecognizeArea.h"
+#include "capture/RecognizeArea.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/App.h"
+#include "run/App.h"
 #include "startup/Startup.h"
 #include "capture/ReadCommand.h"
 #include "learn/LearnCommand.h"

@@ -8,8 +8,8 @@
 #include <ctime>
 #include <string>
 
-#include "app/App.h"
-#include "config/ConfigFile.h"
+#include "run/App.h"
+#include "startup/ConfigFile.h"
 #include "config/ConfigReader.h"
 #include "config/SettingsField.h"
 #include "platform/Questions.h"

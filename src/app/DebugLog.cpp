@@ -3,7 +3,6 @@
 #include <exception>
 #include <mutex>
 
-#include "app/App.h"
 #include "app/DateTime.h"
 #include "app/Paths.h"
 #include "app/TextFile.h"
@@ -15,9 +14,10 @@ namespace {
 // The image writer's thread logs its failures too: one entry at a time.
 std::mutex g_logMutex;
 
-void writeEntry(const App& app, const std::string& stamp, std::string_view text, int newFile) {
+void writeEntry(const DebugSink& sink, const std::string& stamp, std::string_view text,
+                int newFile) {
     std::lock_guard lock(g_logMutex);
-    std::string path = joinPath(app.programFolder, kDebugLogName);
+    std::string path = joinPath(sink.debugFolder(), kDebugLogName);
     bool exists = FileExists(path);
     LineMode mode = LineMode::Append;
     if (!exists) {
@@ -25,7 +25,7 @@ void writeEntry(const App& app, const std::string& stamp, std::string_view text,
     } else if (newFile == 1) {
         // The previous run's log is never lost: when no backup can be made (a full disk), the
         // new run goes on below it after a line that says so.
-        Status backup = copyFile(path, joinPath(app.programFolder, kDebugBackupName));
+        Status backup = copyFile(path, joinPath(sink.debugFolder(), kDebugBackupName));
         if (backup.ok()) {
             mode = LineMode::Create;
         } else {
@@ -44,12 +44,12 @@ void writeEntry(const App& app, const std::string& stamp, std::string_view text,
 
 }  // namespace
 
-void DebugLog(const App& app, std::string_view text, int newFile) {
-    writeEntry(app, NowText(*app.ports.clock), text, newFile);
+void DebugLog(const DebugSink& sink, std::string_view text, int newFile) {
+    writeEntry(sink, NowText(sink.debugClock()), text, newFile);
 }
 
-void debugLogStamped(const App& app, const std::string& stamp, std::string_view text) {
-    writeEntry(app, stamp, text, 0);
+void debugLogStamped(const DebugSink& sink, const std::string& stamp, std::string_view text) {
+    writeEntry(sink, stamp, text, 0);
 }
 
 std::string errorTrapText(std::string_view procedure, const Error& error) {
@@ -72,9 +72,9 @@ void ErrorTrap::guard(const std::function<void()>& step) {
     }
 }
 
-void ErrorTrap::finish(const App& app, std::string_view procedure) const {
+void ErrorTrap::finish(const DebugSink& sink, std::string_view procedure) const {
     if (m_last) {
-        DebugLog(app, errorTrapText(procedure, *m_last));
+        DebugLog(sink, errorTrapText(procedure, *m_last));
     }
 }
 

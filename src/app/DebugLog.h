@@ -9,7 +9,18 @@
 
 namespace mv {
 
-struct App;
+class Clock;
+
+// What the debug log writes to: the folder that holds debug.txt and the clock that stamps its
+// entries. The run-wide record is one.
+class DebugSink {
+  public:
+    virtual const std::string& debugFolder() const = 0;
+    virtual Clock& debugClock() const = 0;
+
+  protected:
+    ~DebugSink() = default;
+};
 
 inline constexpr const char* kDebugLogName = "debug.txt";
 inline constexpr const char* kDebugBackupName = "debugBackUp.txt";
@@ -18,10 +29,10 @@ inline constexpr const char* kDebugBackupName = "debugBackUp.txt";
 // a new log: an existing one is first copied over debugBackUp.txt. Any other value appends
 // (and creates a missing log without a backup). Never fails visibly: a log that cannot be
 // written is not reported anywhere.
-void DebugLog(const App& app, std::string_view text, int newFile = 0);
+void DebugLog(const DebugSink& sink, std::string_view text, int newFile = 0);
 // The same entry, appended, with a stamp taken beforehand: for threads other than the UI
 // thread, which must not read the clock port. Entries from several threads never interleave.
-void debugLogStamped(const App& app, const std::string& stamp, std::string_view text);
+void debugLogStamped(const DebugSink& sink, const std::string& stamp, std::string_view text);
 
 // "Error Trap : " + procedure + " : CODE" + number + two spaces + description.
 std::string errorTrapText(std::string_view procedure, const Error& error);
@@ -45,7 +56,7 @@ class ErrorTrap {
     bool tripped() const { return m_last.has_value(); }
     const std::optional<Error>& last() const { return m_last; }
 
-    void finish(const App& app, std::string_view procedure) const;
+    void finish(const DebugSink& sink, std::string_view procedure) const;
 
   private:
     std::optional<Error> m_last;

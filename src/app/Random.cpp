@@ -2,7 +2,6 @@
 
 #include <bit>
 
-#include "app/App.h"
 #include "app/Wait.h"
 #include "platform/Clock.h"
 
@@ -41,13 +40,12 @@ void Random::reseed(float seed) {
     m_state = mix(m_state ^ (seedBits(seed) * kGolden));
 }
 
-void SeedRandom(App& app) {
-    Clock& clock = *app.ports.clock;
+void SeedRandom(Random& random, Clock& clock) {
     LocalTime t = clock.localTime();
     double seconds = t.hour * 3600.0 + t.minute * 60.0 + t.second + t.millisecond / 1000.0;
     double tick = TickMs(clock);
-    app.random.reset(-1.0f);
-    app.random.reseed(static_cast<float>(seconds > 0 ? tick / seconds : tick));
+    random.reset(-1.0f);
+    random.reseed(static_cast<float>(seconds > 0 ? tick / seconds : tick));
 }
 
 }  // namespace mv

@@ -4,7 +4,7 @@
 
 namespace mv {
 
-struct App;
+class Clock;
 
 // The program's random generator: uniformly distributed single-precision values in [0, 1).
 // Deterministic for a given sequence of seeds, so tests can check what a seed does.
@@ -22,9 +22,9 @@ class Random {
     std::uint64_t m_state;
 };
 
-// Reseeds App::random from the clock: first reset with -1, then reseed with
+// Reseeds random from the clock: first reset with -1, then reseed with
 // TickMs / (seconds since midnight, with fractions). In the first instant after midnight that
 // quotient has no value; the counter itself is used instead.
-void SeedRandom(App& app);
+void SeedRandom(Random& random, Clock& clock);
 
 }  // namespace mv

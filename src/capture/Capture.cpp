@@ -1,6 +1,6 @@
 #include "capture/Capture.h"
 
-#include "app/App.h"
+#include "run/App.h"
 #include "app/Wait.h"
 
 namespace mv {

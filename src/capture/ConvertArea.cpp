@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "app/App.h"
+#include "run/App.h"
 #include "recognition/Binarizer.h"
 
 namespace mv {

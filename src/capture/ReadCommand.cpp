@@ -4,11 +4,11 @@
 #include <ostream>
 #include <string_view>
 
-#include "app/App.h"
+#include "run/App.h"
 #include "capture/Capture.h"
 #include "capture/ConvertArea.h"
-#include "config/ConfigFile.h"
-#include "recognition/RecognizeArea.h"
+#include "config/ConfigReader.h"
+#include "capture/RecognizeArea.h"
 
 namespace mv::ReadCommand {
 

@@ -5,7 +5,9 @@
 #include <limits>
 
 #include "app/Cp932.h"
+#include "app/Paths.h"
 #include "app/TextFile.h"
+#include "app/Utf8.h"
 #include "config/SettingsField.h"
 
 namespace mv {
@@ -166,6 +168,55 @@ std::optional<std::string> readConfigLines(const std::vector<std::string>& lines
         return std::nullopt;
     }
     return trimBlanks(last->substr(0, last->find(',')));
+}
+
+namespace {
+
+// The target question is asked only for names longer than this, in characters.
+constexpr int kShortestTarget = 4;
+
+}  // namespace
+
+std::optional<std::vector<std::string>> configFileLines(const std::string& path, ErrorTrap& trap,
+                                                        ConfigEncoding* encoding) {
+    auto bytes = readFileBytes(path);
+    if (!bytes) {
+        trap.note(bytes.error());
+        return std::nullopt;
+    }
+    DecodedConfig decoded = decodeConfigBytes(bytes.value());
+    if (encoding != nullptr)
+        *encoding = decoded.encoding;
+    return std::move(decoded.lines);
+}
+
+std::optional<std::string> readConfigFile(const std::string& path, Settings& s, ErrorTrap& trap,
+                                          ConfigEncoding* encoding) {
+    std::optional<std::string> target;
+    trap.guard([&] {
+        if (auto lines = configFileLines(path, trap, encoding))
+            target = readConfigLines(*lines, s, trap);
+    });
+    return target;
+}
+
+bool takesTargetName(const std::string& name) {
+    return charCount(name) > kShortestTarget;
+}
+
+std::optional<Settings> readConfigQuiet(const std::string& folder) {
+    const std::string path = joinPath(folder, kConfigFileName);
+    if (!FileExists(path))
+        return std::nullopt;
+    Settings s;
+    s.SaveFolder = folder;
+    ErrorTrap trap;
+    const auto target = readConfigFile(path, s, trap);
+    if (trap.tripped())
+        return std::nullopt;
+    if (target && takesTargetName(*target))
+        s.TargetWindowName = *target;
+    return s;
 }
 
 }  // namespace mv

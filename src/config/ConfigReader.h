@@ -45,4 +45,26 @@ void readFieldLines(FieldCursor& cursor, Settings& s, int first, int last, Error
 std::optional<std::string> readConfigLines(const std::vector<std::string>& lines, Settings& s,
                                            ErrorTrap& trap);
 
+inline constexpr const char* kConfigFileName = "MV2KConfig.ini";
+inline constexpr const char* kConfigBackupName = "MV2ConfigBack.ini";
+inline constexpr const char* kOldConfigFileName = "MV2Config.ini";
+
+// A configuration file's lines (decoded by decodeConfigBytes); nullopt, with the failure noted
+// in trap, when it cannot be read. encoding, when given, tells how the file was written.
+std::optional<std::vector<std::string>> configFileLines(const std::string& path, ErrorTrap& trap,
+                                                        ConfigEncoding* encoding = nullptr);
+// Reads the configuration file at path into s, noting every failure in trap; the last line's
+// window name, if read. encoding, when given, tells how the file was written.
+std::optional<std::string> readConfigFile(const std::string& path, Settings& s, ErrorTrap& trap,
+                                          ConfigEncoding* encoding = nullptr);
+// Whether the last line's window name is long enough to be taken (or offered) as the target:
+// more than four characters.
+bool takesTargetName(const std::string& name);
+
+// The configuration of folder's file without asking, writing or logging anything; nullopt when
+// the file is missing or unreadable. Fields the file does not hold keep their declared
+// defaults (the save folder is folder), and a window name on the last line longer than four
+// characters is taken as the target.
+std::optional<Settings> readConfigQuiet(const std::string& folder);
+
 }  // namespace mv

@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "app/App.h"
+#include "run/App.h"
 #include "capture/PatternFile.h"
 #include "app/CaptureBeep.h"
 #include "app/DebugLog.h"
-#include "app/Popup.h"
+#include "run/Popup.h"
 #include "app/Random.h"
 #include "startup/Startup.h"
 #include "app/Wait.h"
@@ -123,7 +123,7 @@ void MainController::activated() {
     if (m_app.settings.Graph) {
         m_view.redrawGraphFrame();
     }
-    SeedRandom(m_app);
+    SeedRandom(m_app.random, *m_app.ports.clock);
 }
 
 void MainController::menuRun() {

@@ -1,6 +1,6 @@
 #include "forms/PopupModel.h"
 
-#include "app/App.h"
+#include "run/App.h"
 #include "app/Wait.h"
 #include "forms/PopupProtest.h"
 

@@ -1,6 +1,6 @@
 #include "gesture/FormDirectX.h"
 
-#include "app/App.h"
+#include "run/App.h"
 #include "app/DebugLog.h"
 #include "app/LogBox.h"
 #include "app/Wait.h"

@@ -1,6 +1,6 @@
 #include "gesture/GestureBeep.h"
 
-#include "app/App.h"
+#include "run/App.h"
 #include "app/CaptureBeep.h"
 #include "app/Wait.h"
 

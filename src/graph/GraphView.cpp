@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "app/App.h"
+#include "run/App.h"
 #include "app/Cp932.h"
 #include "app/DebugLog.h"
 #include "app/FormatValue.h"

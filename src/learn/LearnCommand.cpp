@@ -4,11 +4,11 @@
 #include <ostream>
 #include <string_view>
 
-#include "app/App.h"
+#include "run/App.h"
 #include "app/Paths.h"
 #include "app/TextFile.h"
 #include "capture/Capture.h"
-#include "config/ConfigFile.h"
+#include "config/ConfigReader.h"
 #include "config/ConfigText.h"
 #include "learn/LearnDigits.h"
 #include "startup/Startup.h"

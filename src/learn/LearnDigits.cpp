@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <functional>
 
-#include "app/App.h"
+#include "run/App.h"
 #include "capture/ConvertArea.h"
-#include "recognition/RecognizeArea.h"
+#include "capture/RecognizeArea.h"
 
 namespace mv {
 

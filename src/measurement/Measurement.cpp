@@ -4,12 +4,12 @@
 #include <cmath>
 #include <limits>
 
-#include "app/App.h"
+#include "run/App.h"
 #include "app/CaptureBeep.h"
 #include "app/DebugLog.h"
 #include "app/FormatValue.h"
 #include "app/LogBox.h"
-#include "app/Popup.h"
+#include "run/Popup.h"
 #include "app/Random.h"
 #include "app/Wait.h"
 #include "capture/Capture.h"
@@ -21,7 +21,7 @@
 #include "measurement/LogLines.h"
 #include "measurement/RateLog.h"
 #include "platform/Clock.h"
-#include "recognition/RecognizeArea.h"
+#include "capture/RecognizeArea.h"
 #include "tools/ExecuteFile.h"
 
 namespace mv {
@@ -374,7 +374,7 @@ void Measurement::characterChange() {
     m_host.watchDropBase();
     DisplayResult(DisplayMode::First);
     DebugLog(m_app, "Detect Character Change ");
-    SeedRandom(m_app);
+    SeedRandom(m_app.random, *m_app.ports.clock);
     if (m_app.settings.Graph) {
         // Once every sample of the buffer is a zero, more zero samples change nothing: a
         // hand-edited GraphAveNum of billions must not hold the program for hours.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/App.h"
+#include "run/App.h"
 #include "app/CaptureBeep.h"
 #include "app/DateTime.h"
 #include "app/DebugLog.h"
@@ -12,7 +12,7 @@
 #include "capture/ConvertArea.h"
 #include "measurement/Measurement.h"
 #include "platform/Clock.h"
-#include "recognition/RecognizeArea.h"
+#include "capture/RecognizeArea.h"
 #include "screenshot/SaveWindowImage.h"
 
 namespace mv {

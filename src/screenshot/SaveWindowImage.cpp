@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/App.h"
+#include "run/App.h"
 #include "app/DateTime.h"
 #include "app/DebugLog.h"
 #include "app/Paths.h"

@@ -1,6 +1,6 @@
 #include "startup/LogOperatingInformation.h"
 
-#include "app/App.h"
+#include "run/App.h"
 #include "app/DebugLog.h"
 #include "app/FormatValue.h"
 #include "app/StringBuffer.h"

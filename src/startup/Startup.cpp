@@ -1,10 +1,10 @@
 #include "startup/Startup.h"
 
-#include "app/App.h"
+#include "run/App.h"
 #include "app/DebugLog.h"
 #include "startup/LogOperatingInformation.h"
 #include "app/Wait.h"
-#include "config/ConfigFile.h"
+#include "startup/ConfigFile.h"
 #include "config/ExtendedSettings.h"
 #include "platform/InstanceGuard.h"
 #include "platform/LibraryLoader.h"

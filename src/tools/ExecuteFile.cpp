@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/App.h"
+#include "run/App.h"
 #include "app/DebugLog.h"
 #include "app/Paths.h"
 #include "app/Wait.h"

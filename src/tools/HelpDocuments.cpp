@@ -1,6 +1,6 @@
 #include "tools/HelpDocuments.h"
 
-#include "app/App.h"
+#include "run/App.h"
 #include "app/DebugLog.h"
 #include "app/Paths.h"
 

@@ -11,7 +11,7 @@
 #include <QScrollBar>
 #include <QTextDocument>
 
-#include "app/App.h"
+#include "run/App.h"
 #include "app/DebugLog.h"
 #include "measurement/LogLines.h"
 #include "tools/ExecuteFile.h"

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QScreen>
 
-#include "app/App.h"
+#include "run/App.h"
 #include "ui/QtText.h"
 #include "ui/UiFont.h"
 

@@ -10,9 +10,9 @@
 #include <fstream>
 #include <string>
 
-#include "app/App.h"
+#include "run/App.h"
 #include "app/TextFile.h"
-#include "config/ConfigFile.h"
+#include "startup/ConfigFile.h"
 #include "config/ConfigText.h"
 #include "support/FakePorts.h"
 #include "unit/config/AsWritten.h"

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "app/App.h"
+#include "run/App.h"
 #include "capture/ConvertArea.h"
 #include "platform/fake/FakeWindowSystem.h"
-#include "recognition/RecognizeArea.h"
+#include "capture/RecognizeArea.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/App.h"
-#include "config/ConfigFile.h"
+#include "run/App.h"
+#include "startup/ConfigFile.h"
 #include "support/FakePorts.h"
 
 namespace mv::test {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/App.h"
+#include "run/App.h"
 #include "support/DebugEntries.h"
 #include "support/FakePorts.h"
 #include "support/TestFolder.h"

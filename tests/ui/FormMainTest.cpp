@@ -12,7 +12,7 @@
 
 #include "QtApp.h"
 #include "support/UiFixture.h"
-#include "app/Popup.h"
+#include "run/Popup.h"
 #include "ui/FormMain.h"
 #include "ui/FormOption.h"
 #include "ui/FormPopup.h"

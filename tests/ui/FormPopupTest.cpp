@@ -6,7 +6,7 @@
 
 #include "QtApp.h"
 #include "support/UiFixture.h"
-#include "app/Popup.h"
+#include "run/Popup.h"
 #include "ui/FormPopup.h"
 #include "ui/FormVersion.h"
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/App.h"
+#include "run/App.h"
 #include "ui/FormPopup.h"
 
 int main(int argc, char** argv) {

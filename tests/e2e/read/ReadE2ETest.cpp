@@ -17,13 +17,13 @@
 #include <sstream>
 #include <thread>
 
-#include "app/App.h"
+#include "run/App.h"
 #include "capture/ConvertArea.h"
-#include "config/ConfigFile.h"
+#include "config/ConfigReader.h"
 #include "platform/fake/GameScreen.h"
 #include "platform/x11/X11WindowSystem.h"
 #include "support/ProgramConfig.h"
-#include "recognition/RecognizeArea.h"
+#include "capture/RecognizeArea.h"
 
 extern char** environ;
 

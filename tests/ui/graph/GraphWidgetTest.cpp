@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/App.h"
+#include "run/App.h"
 #include "graph/GraphView.h"
 #include "ui/GraphWidget.h"
 #include "ui/QtApp.h"

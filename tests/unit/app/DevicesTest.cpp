@@ -5,7 +5,7 @@
 #include "TestApp.h"
 #include "app/CaptureBeep.h"
 #include "app/Cp932.h"
-#include "app/Popup.h"
+#include "run/Popup.h"
 #include "app/Random.h"
 
 namespace mv {
@@ -87,7 +87,7 @@ TEST(SeedRandom, TheSequenceDependsOnlyOnTheClock) {
     auto sequenceAt = [](std::uint32_t tick, LocalTime time) {
         test::TestApp t("/unused", time, tick);
         t.app.random.next();  // earlier draws do not matter after a reseed
-        SeedRandom(t.app);
+        SeedRandom(t.app.random, t.clock);
         return draws(t.app.random, 5);
     };
     LocalTime evening{2007, 3, 9, 21, 5, 7, 0};

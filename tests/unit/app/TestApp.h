@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/App.h"
+#include "run/App.h"
 #include "support/FakePorts.h"
 
 namespace mv::test {

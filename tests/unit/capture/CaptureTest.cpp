@@ -3,12 +3,12 @@
 
 #include <filesystem>
 
-#include "app/App.h"
+#include "run/App.h"
 #include "capture/Picture.h"
 #include "capture/Capture.h"
 #include "capture/ConvertArea.h"
 #include "platform/fake/GameScreen.h"
-#include "recognition/RecognizeArea.h"
+#include "capture/RecognizeArea.h"
 #include "support/FakePorts.h"
 
 namespace mv {

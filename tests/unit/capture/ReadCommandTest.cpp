@@ -6,9 +6,9 @@
 #include <new>
 #include <sstream>
 
-#include "app/App.h"
+#include "run/App.h"
 #include "capture/ReadCommand.h"
-#include "config/ConfigFile.h"
+#include "config/ConfigReader.h"
 #include "platform/fake/FakeWindowSystem.h"
 #include "platform/fake/GameScreen.h"
 #include "support/ProgramConfig.h"

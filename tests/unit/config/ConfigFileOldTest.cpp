@@ -4,7 +4,7 @@
 
 #include "ConfigScene.h"
 #include "ConfigTexts.h"
-#include "config/ConfigFile.h"
+#include "startup/ConfigFile.h"
 
 namespace mv::test {
 namespace {

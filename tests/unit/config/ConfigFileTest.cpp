@@ -8,7 +8,7 @@
 #include "ConfigScene.h"
 #include "ConfigTexts.h"
 #include "app/DebugLog.h"
-#include "config/ConfigFile.h"
+#include "startup/ConfigFile.h"
 
 namespace mv::test {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/App.h"
+#include "run/App.h"
 #include "app/Cp932.h"
 #include "config/ConfigText.h"
 #include "support/FakePorts.h"

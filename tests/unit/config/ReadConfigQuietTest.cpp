@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "ConfigScene.h"
-#include "config/ConfigFile.h"
+#include "config/ConfigReader.h"
 
 namespace mv::test {
 namespace {

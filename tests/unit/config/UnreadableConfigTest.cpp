@@ -6,7 +6,7 @@
 #include "AsWritten.h"
 #include "ConfigScene.h"
 #include "ConfigTexts.h"
-#include "config/ConfigFile.h"
+#include "startup/ConfigFile.h"
 
 namespace mv::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "ConfigScene.h"
-#include "config/ConfigFile.h"
+#include "startup/ConfigFile.h"
 #include "config/ConfigReader.h"
 #include "support/DebugEntries.h"
 

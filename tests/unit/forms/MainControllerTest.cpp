@@ -6,7 +6,7 @@
 
 #include "support/FakeMainView.h"
 #include "support/UiFixture.h"
-#include "app/Popup.h"
+#include "run/Popup.h"
 #include "app/TextFile.h"
 #include "capture/Bmp.h"
 #include "platform/fake/GameScreen.h"

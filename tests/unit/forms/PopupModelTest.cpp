@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/App.h"
+#include "run/App.h"
 #include "forms/PopupModel.h"
 #include "forms/PopupProtest.h"
 #include "support/FakePorts.h"

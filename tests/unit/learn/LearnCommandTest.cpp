@@ -5,7 +5,7 @@
 
 #include "app/TextFile.h"
 #include "capture/ReadCommand.h"
-#include "config/ConfigFile.h"
+#include "config/ConfigReader.h"
 #include "learn/LearnCommand.h"
 #include "platform/fake/FakeWindowSystem.h"
 #include "platform/fake/GameScreen.h"

@@ -4,11 +4,11 @@
 #include <random>
 #include <string>
 
-#include "app/App.h"
+#include "run/App.h"
 #include "learn/LearnDigits.h"
 #include "platform/fake/GameScreen.h"
 #include "recognition/Binarizer.h"
-#include "recognition/RecognizeArea.h"
+#include "capture/RecognizeArea.h"
 
 namespace mv {
 namespace {

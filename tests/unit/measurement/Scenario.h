@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/App.h"
+#include "run/App.h"
 #include "app/LogBox.h"
 #include "app/TextFile.h"
 #include "graph/GraphTime.h"

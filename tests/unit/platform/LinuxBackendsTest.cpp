@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/App.h"
+#include "run/App.h"
 #include "capture/ReadCommand.h"
 #include "platform/PlatformLoader.h"
 #include "platform/WindowSystem.h"

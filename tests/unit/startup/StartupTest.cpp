@@ -16,10 +16,10 @@
 #include <set>
 #include <stdexcept>
 
-#include "app/App.h"
+#include "run/App.h"
 #include "startup/LogOperatingInformation.h"
 #include "app/TextFile.h"
-#include "config/ConfigFile.h"
+#include "config/ConfigReader.h"
 #include "platform/linux/LinuxInstanceGuard.h"
 #include "platform/linux/LinuxLibraryLoader.h"
 #include "platform/linux/LinuxTempFolder.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/App.h"
+#include "run/App.h"
 #include "app/TextFile.h"
 #include "platform/fake/GameScreen.h"
 #include "recognition/Binarizer.h"
-#include "recognition/RecognizeArea.h"
+#include "capture/RecognizeArea.h"
 #include "support/TestFolder.h"
 #include "support/FakePorts.h"
 

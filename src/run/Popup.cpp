@@ -1,6 +1,6 @@
-#include "app/Popup.h"
+#include "run/Popup.h"
 
-#include "app/App.h"
+#include "run/App.h"
 #include "platform/PopupView.h"
 
 namespace mv {

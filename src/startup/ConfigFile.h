@@ -1,9 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "app/TextFile.h"
+#include "config/ConfigReader.h"
 #include "config/Settings.h"
 
 namespace mv {
@@ -18,10 +18,6 @@ enum class ConfigMode {
     Write = 32,      // write the file from Settings
 };
 
-inline constexpr const char* kConfigFileName = "MV2KConfig.ini";
-inline constexpr const char* kConfigBackupName = "MV2ConfigBack.ini";
-inline constexpr const char* kOldConfigFileName = "MV2Config.ini";
-
 // Reads, resets or writes app.settings and the configuration file in the program's folder,
 // asking the user where the file leaves a choice. Never fails to the caller: on return every
 // field of app.settings holds a usable value. beforeReplace runs once a write's temporary file
@@ -32,11 +28,5 @@ void ConfigFile(App& app, ConfigMode mode, const BeforeReplace& beforeReplace = 
 // 0 when every field was read; -1 when the file is missing (silently) or a field failed (one
 // error-trap line in the debug log). Values read before a failure stay in app.settings.
 int ConfigFileOld(App& app, const std::string& path);
-
-// The configuration of folder's file without asking, writing or logging anything; nullopt when
-// the file is missing or unreadable. Fields the file does not hold keep their declared
-// defaults (the save folder is folder), and a window name on the last line longer than four
-// characters is taken as the target.
-std::optional<Settings> readConfigQuiet(const std::string& folder);
 
 }  // namespace mv

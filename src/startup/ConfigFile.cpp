@@ -1,9 +1,10 @@
-#include "config/ConfigFile.h"
+#include "startup/ConfigFile.h"
 
-#include "app/App.h"
+#include "run/App.h"
 #include "app/DebugLog.h"
 #include "app/Paths.h"
 #include "app/Utf8.h"
+#include "app/TextFile.h"
 #include "config/ConfigReader.h"
 #include "config/ConfigText.h"
 #include "config/SettingsField.h"
@@ -18,9 +19,6 @@ const std::string kReadTitle = "設定ファイル読込み";
 const std::string kUnreadable =
     "読込みできない設定ファイルです。" + kCrLf + "　　初期値で設定ファイルを再作成します。";
 
-// The target question is asked only for names longer than this, in characters.
-constexpr int kShortestTarget = 4;
-
 // The older file holds lines 2 to 20 of ours: no title, no recognition values, no target.
 constexpr int kOldConfigLastLine = 20;
 
@@ -30,32 +28,6 @@ std::string configPath(const App& app, const char* name) {
 
 MsgAnswer ask(App& app, const std::string& text, const std::string& title, MsgButtons buttons) {
     return app.ports.questions->ask(text, title, buttons);
-}
-
-// The file's lines; nullopt, with the failure noted, when it cannot be read. encoding, when
-// given, tells how the file was written.
-std::optional<std::vector<std::string>> fileLines(const std::string& path, ErrorTrap& trap,
-                                                  ConfigEncoding* encoding = nullptr) {
-    auto bytes = readFileBytes(path);
-    if (!bytes) {
-        trap.note(bytes.error());
-        return std::nullopt;
-    }
-    DecodedConfig decoded = decodeConfigBytes(bytes.value());
-    if (encoding != nullptr)
-        *encoding = decoded.encoding;
-    return std::move(decoded.lines);
-}
-
-// Reads the file's lines into s, noting every failure in trap; the last line's name, if read.
-std::optional<std::string> readConfig(const std::string& path, Settings& s, ErrorTrap& trap,
-                                      ConfigEncoding* encoding = nullptr) {
-    std::optional<std::string> target;
-    trap.guard([&] {
-        if (auto lines = fileLines(path, trap, encoding))
-            target = readConfigLines(*lines, s, trap);
-    });
-    return target;
 }
 
 // The import offered when only the older file is there; the next mode.
@@ -82,7 +54,7 @@ std::optional<ConfigMode> readStep(App& app) {
     ErrorTrap trap;
     bool write = false;
     ConfigEncoding encoding = ConfigEncoding::Cp932;
-    const auto target = readConfig(path, app.settings, trap, &encoding);
+    const auto target = readConfigFile(path, app.settings, trap, &encoding);
     if (encoding != ConfigEncoding::Cp932) {
         // Saved by a UTF-8 editor: read as it was written, and written back as ours.
         DebugLog(app,
@@ -92,8 +64,7 @@ std::optional<ConfigMode> readStep(App& app) {
         write = true;
     }
 
-    if (target && charCount(*target) > kShortestTarget &&
-        *target != app.settings.TargetWindowName) {
+    if (target && takesTargetName(*target) && *target != app.settings.TargetWindowName) {
         const std::string question = "ターゲットは " + *target + " でよろしいいですか？";
         if (ask(app, question, "ターゲット変更選択", MsgButtons::YesNo) == MsgAnswer::Yes) {
             app.settings.TargetWindowName = *target;
@@ -188,7 +159,7 @@ int ConfigFileOld(App& app, const std::string& path) {
         return -1;
     ErrorTrap trap;
     trap.guard([&] {
-        if (auto lines = fileLines(path, trap)) {
+        if (auto lines = configFileLines(path, trap)) {
             FieldCursor cursor(*lines);
             readFieldLines(cursor, app.settings, kTitleLine + 1, kOldConfigLastLine, trap);
         }
@@ -197,21 +168,6 @@ int ConfigFileOld(App& app, const std::string& path) {
         return 0;
     trap.finish(app, "ConfigFileOld");
     return -1;
-}
-
-std::optional<Settings> readConfigQuiet(const std::string& folder) {
-    const std::string path = joinPath(folder, kConfigFileName);
-    if (!FileExists(path))
-        return std::nullopt;
-    Settings s;
-    s.SaveFolder = folder;
-    ErrorTrap trap;
-    const auto target = readConfig(path, s, trap);
-    if (trap.tripped())
-        return std::nullopt;
-    if (target && charCount(*target) > kShortestTarget)
-        s.TargetWindowName = *target;
-    return s;
 }
 
 }  // namespace mv

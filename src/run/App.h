@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/DebugLog.h"
 #include "app/Random.h"
 #include "config/ExtendedSettings.h"
 #include "config/Settings.h"
@@ -16,7 +17,10 @@ class ImageWriter;
 inline constexpr const char* kAppVersion = "Ver.2.20";
 
 // The run-wide records: one per process, passed by reference to the procedures that need them.
-struct App {
+struct App final : DebugSink {
+    const std::string& debugFolder() const override { return programFolder; }
+    Clock& debugClock() const override { return *ports.clock; }
+
     Ports ports;
     std::string programFolder;  // no trailing separator
     Settings settings;

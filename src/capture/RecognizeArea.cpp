@@ -1,8 +1,8 @@
-#include "recognition/RecognizeArea.h"
+#include "capture/RecognizeArea.h"
 
 #include <memory>
 
-#include "app/App.h"
+#include "run/App.h"
 #include "app/DebugLog.h"
 #include "app/Fixed.h"
 #include "app/Wait.h"
