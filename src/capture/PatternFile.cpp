@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/App.h"
+#include "run/App.h"
 #include "app/Paths.h"
 #include "platform/Clock.h"
 

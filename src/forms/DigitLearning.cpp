@@ -1,6 +1,6 @@
 #include "forms/DigitLearning.h"
 
-#include "app/App.h"
+#include "run/App.h"
 #include "capture/Capture.h"
 
 namespace mv {

@@ -1,11 +1,11 @@
 #include "forms/OptionsModel.h"
 
-#include "app/App.h"
+#include "run/App.h"
 #include "app/CaptureBeep.h"
 #include "app/DebugLog.h"
 #include "app/Paths.h"
 #include "app/Utf8.h"
-#include "config/ConfigFile.h"
+#include "startup/ConfigFile.h"
 #include "forms/NumberInput.h"
 #include "forms/OptionsHost.h"
 #include "forms/OptionsView.h"

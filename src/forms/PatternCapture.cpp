@@ -1,6 +1,6 @@
 #include "forms/PatternCapture.h"
 
-#include "app/App.h"
+#include "run/App.h"
 #include "app/DebugLog.h"
 #include "app/Wait.h"
 #include "capture/Capture.h"

@@ -16,7 +16,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "app/App.h"
+#include "run/App.h"
 #include "ui/QtText.h"
 #include "ui/UiFont.h"
 

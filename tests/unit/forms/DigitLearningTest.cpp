@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "app/App.h"
+#include "run/App.h"
 #include "capture/ConvertArea.h"
 #include "app/Paths.h"
 #include "capture/PatternFile.h"
 #include "forms/DigitLearning.h"
 #include "forms/PatternCapture.h"
 #include "platform/fake/GameScreen.h"
-#include "recognition/RecognizeArea.h"
+#include "capture/RecognizeArea.h"
 #include "support/UiFixture.h"
 
 namespace mv {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "config/ConfigFile.h"
+#include "config/ConfigReader.h"
 #include "forms/InputCheck.h"
 #include "forms/NumberInput.h"
 #include "forms/OptionsHost.h"
