@@ -7,7 +7,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "app/App.h"
+#include "run/App.h"
 #include "ui/QtText.h"
 #include "ui/UiFont.h"
 
