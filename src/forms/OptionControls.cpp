@@ -133,6 +133,13 @@ void addFixedItems(std::vector<Placed>& out) {
             0, 0);
         add(item(ItemKind::Picture, 3, k, "picCapture" + n, ""), 5, 0);
     }
+    OptionItem test = item(ItemKind::Button, 3, kAreaCount, "cmdCapture", "テスト");
+    test.action = ItemAction::TestCapture;
+    add(test, 0, 0);
+    add(item(ItemKind::Label, 3, kAreaCount, "lblCaptureWait", "10秒後にキャプチャ"), 1, 0);
+    OptionItem learn = item(ItemKind::Button, 3, kAreaCount, "cmdLearnDigits", "数字学習");
+    learn.action = ItemAction::LearnDigits;
+    add(learn, 2, 0);
 }
 
 std::vector<OptionItem> buildItems() {

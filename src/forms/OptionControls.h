@@ -24,8 +24,9 @@ int debugControlIndex();
 
 enum class ItemKind { Label, Number, Check, Text, Option, Button, Picture };
 
-// What a button of a page does.
-enum class ItemAction { None, BrowseSaveFolder, BrowseStartUp };
+// What a button of a page does: the pickers, the test capture of the areas ("テスト") and
+// the digit learning ("数字学習").
+enum class ItemAction { None, BrowseSaveFolder, BrowseStartUp, TestCapture, LearnDigits };
 
 // One widget of a page. Pages are built from this list: a row is laid out left to right in
 // list order, and the list order is the tab order.

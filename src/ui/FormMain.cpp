@@ -21,6 +21,7 @@
 #include "ui/FormVersion.h"
 #include "ui/GraphWidget.h"
 #include "forms/MainLayout.h"
+#include "ui/QtPicture.h"
 #include "ui/QtText.h"
 #include "ui/UiFont.h"
 
@@ -317,11 +318,8 @@ void FormMain::showPreview(int area, const Picture& picture) {
         box->clear();
         box->resize(kPreview[area].width, kPreview[area].height);
     } else {
-        const PixelBlock& px = picture.pixels();
-        QImage img(reinterpret_cast<const uchar*>(px.pixels.data()), px.width, px.height,
-                   px.width * 4, QImage::Format_RGB32);
-        box->setPixmap(QPixmap::fromImage(img.copy()));
-        box->resize(px.width, px.height);
+        box->setPixmap(qtPixmap(picture));
+        box->resize(picture.width(), picture.height());
     }
     box->repaint();
 }

@@ -17,6 +17,9 @@
 #include <QVBoxLayout>
 
 #include "run/App.h"
+#include "forms/PatternCapture.h"
+#include "ui/FormDigitLearning.h"
+#include "ui/QtPicture.h"
 #include "ui/QtText.h"
 #include "ui/UiFont.h"
 
@@ -207,6 +210,15 @@ QWidget* FormOption::buildItem(const OptionItem& item, QWidget* page) {
             auto* b = named(new QPushButton(text, page), item.name);
             b->setFixedWidth(kButtonWidth);
             connect(b, &QPushButton::clicked, this, [this, &item] {
+                if (item.action == ItemAction::TestCapture) {
+                    testCapture();
+                    return;
+                }
+                if (item.action == ItemAction::LearnDigits) {
+                    FormDigitLearning learning(m_app, this);
+                    learning.exec();
+                    return;
+                }
                 act([&] {
                     if (item.action == ItemAction::BrowseSaveFolder)
                         m_model.cmdSaveFolder();
@@ -282,6 +294,16 @@ void FormOption::showState() {
 void FormOption::showPage(int page) {
     for (int p = 0; p < kOptionPageCount; ++p)
         m_pages[p]->setVisible(p == page);
+}
+
+void FormOption::testCapture() {
+    const auto pictures = patternCapture(m_app);
+    for (int area = 0; area < kAreaCount && area < static_cast<int>(m_pictures.size()); ++area) {
+        m_pictures[area]->setPixmap(qtPixmap(pictures[area]));
+    }
+    // The user brought the game to the front for the capture: back to the dialog.
+    raise();
+    activateWindow();
 }
 
 void FormOption::open() {

@@ -59,6 +59,8 @@ class FormOption : public QDialog, public OptionsView {
     void buildPages();
     QWidget* buildItem(const OptionItem& item, QWidget* page);
     void showPage(int page);
+    // "テスト": the areas of the window in front after ten seconds, into the page's images.
+    void testCapture();
     // Runs a user's action on the model, then shows what it changed.
     template <class F>
     void act(F&& f);

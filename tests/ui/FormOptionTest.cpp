@@ -7,10 +7,12 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <deque>
 
 #include "QtApp.h"
 #include "forms/NumberInput.h"
+#include "platform/fake/GameScreen.h"
 #include "support/RecordingOptionsHost.h"
 #include "support/UiFixture.h"
 #include "ui/FormOption.h"
@@ -172,6 +174,32 @@ TEST_F(FormOptionTest, ControlsChangeTheSettings) {
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(host.calls, (std::vector<std::string>{"main window shown", "watch applied"}));
+}
+
+TEST_F(FormOptionTest, AreaPageTestsTheAreasAndOpensTheDigitLearning) {
+    run.windows.setForeground(run.windows.addWindow(
+        kDefaultTargetWindowName, GameScreen::render(Settings{}, {125, 5678, 1234567})));
+    dialog.open();
+    control<QTabBar>("tabOption")->setCurrentIndex(3);
+    EXPECT_EQ(text("lblCaptureWait"), "10秒後にキャプチャ");
+    const std::uint64_t start = run.clock.now();
+    control<QAbstractButton>("cmdCapture")->click();
+    EXPECT_GE(run.clock.now() - start, 10000u);
+    EXPECT_EQ(control<QLabel>("picCapture0")->pixmap().size(), QSize(30, 9));
+    EXPECT_EQ(control<QLabel>("picCapture2")->pixmap().size(), QSize(74, 11));
+    EXPECT_TRUE(run.logged("Pattern Capture and Save ･･･ End "));
+
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == "FormDigitLearning" && w->isVisible()) {
+                shown = true;
+                w->close();
+            }
+        }
+    });
+    control<QAbstractButton>("cmdLearnDigits")->click();
+    EXPECT_TRUE(shown);
 }
 
 }  // namespace
