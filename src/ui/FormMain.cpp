@@ -20,6 +20,7 @@
 #include "ui/FormOption.h"
 #include "ui/FormVersion.h"
 #include "ui/GraphWidget.h"
+#include "ui/LogView.h"
 #include "forms/MainLayout.h"
 #include "ui/QtPicture.h"
 #include "ui/QtText.h"
@@ -171,6 +172,7 @@ void FormMain::buildPanel(QWidget* client) {
     m_log = new QPlainTextEdit(client);
     m_log->setObjectName(QStringLiteral("txtLog"));
     m_log->setReadOnly(true);
+    m_log->setUndoRedoEnabled(false);  // the log is only ever appended to
     // The lines start under the header label's text.
     m_log->document()->setDocumentMargin(2);
     m_log->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -460,8 +462,7 @@ bool FormMain::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FormMain::logChanged() {
-    const LogBox& box = m_controller->txtLog();
-    m_log->setPlainText(qtText(box.text()));
+    followLogBox(*m_log, m_controller->txtLog());
     QTextCursor c = m_log->textCursor();
     c.movePosition(QTextCursor::End);
     m_log->setTextCursor(c);

@@ -53,6 +53,27 @@ TEST(AppendLogText, At512LinesDropsTheOldestAndKeepsAnEmptyFirstLine) {
     EXPECT_EQ(box.text(), "\r\n" + numberedLines(3, 514));
 }
 
+TEST(AppendLogText, TellsWhatItDroppedAndAdded) {
+    LogBox box;
+    box.setText(numberedLines(1, 512));
+    EXPECT_EQ(box.lastEdit().kind, LogEdit::Kind::Replaced);
+
+    AppendLogText(box, "line 513\r\n", 512, true);
+    EXPECT_EQ(box.lastEdit().kind, LogEdit::Kind::Appended);
+    EXPECT_EQ(box.lastEdit().dropped, "line 1");
+    EXPECT_EQ(box.lastEdit().appended, 10u);
+    AppendLogText(box, "line 514\r\n", 512, true);
+    EXPECT_EQ(box.lastEdit().dropped, "\r\nline 2");
+
+    // A drop that takes part of the new text leaves nothing of the old text standing.
+    AppendLogText(box, numberedLines(600, 1200), 512, true);
+    EXPECT_EQ(box.lastEdit().kind, LogEdit::Kind::Replaced);
+    EXPECT_EQ(box.text(), "\r\n" + numberedLines(689, 1200));
+
+    box.setCaret(3);
+    EXPECT_EQ(box.lastEdit().kind, LogEdit::Kind::Kept);
+}
+
 TEST(AppendLogText, UnderTheCapOrWithoutOneKeepsEverything) {
     LogBox box;
     box.setText(numberedLines(1, 3));
