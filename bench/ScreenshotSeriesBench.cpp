@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-#include "app/App.h"
+#include "run/App.h"
 #include "capture/Picture.h"
 #include "platform/fake/VirtualClock.h"
 #include "platform/x11/X11WindowSystem.h"
