@@ -87,16 +87,24 @@ int labelsFound(const std::vector<std::string>& rawLines, bool utf8) {
     return found;
 }
 
+// A byte that is not UTF-8 becomes U+FFFD, as code page 932's bad bytes do, so that the
+// settings only ever hold text (which the writer turns into '?' where it has no form for it).
+std::vector<std::string> validUtf8(std::vector<std::string> lines) {
+    for (std::string& line : lines)
+        line = toUtf8(toUtf32(line));
+    return lines;
+}
+
 }  // namespace
 
 DecodedConfig decodeConfigBytes(std::string_view bytes) {
     if (bytes.starts_with(kUtf8Bom)) {
-        return {splitLines(bytes.substr(kUtf8Bom.size())), ConfigEncoding::Utf8WithBom};
+        return {validUtf8(splitLines(bytes.substr(kUtf8Bom.size()))), ConfigEncoding::Utf8WithBom};
     }
     // Neither CR nor LF is ever a trail byte of code page 932, so the raw bytes split alike.
     std::vector<std::string> raw = splitLines(bytes);
     if (labelsFound(raw, true) > labelsFound(raw, false)) {
-        return {std::move(raw), ConfigEncoding::Utf8};
+        return {validUtf8(std::move(raw)), ConfigEncoding::Utf8};
     }
     return {splitLines(fromCp932(bytes)), ConfigEncoding::Cp932};
 }

@@ -5,6 +5,7 @@
 
 #include "ConfigScene.h"
 #include "startup/ConfigFile.h"
+#include "app/Utf8.h"
 #include "config/ConfigReader.h"
 #include "support/DebugEntries.h"
 
@@ -78,6 +79,19 @@ TEST(Utf8Config, ALineOrTwoOfUtf8TextInACodePage932FileStaysCodePage932) {
     EXPECT_EQ(decodeConfigBytes(bytes).encoding, ConfigEncoding::Cp932);
     EXPECT_EQ(decodeConfigBytes("").encoding, ConfigEncoding::Cp932);
     EXPECT_EQ(decodeConfigBytes("\xEF\xBB\xBF").encoding, ConfigEncoding::Utf8WithBom);
+}
+
+// Code page 932 bytes behind a byte order mark are not UTF-8: each bad byte reads as U+FFFD,
+// never as raw bytes in the settings, so what is written back reads back the same.
+TEST(Utf8Config, BytesThatAreNotUtf8AfterAByteOrderMarkReadAsReplacementCharacters) {
+    ConfigScene scene;
+    scene.app.settings.SaveFile = "給与明細";
+    ConfigFile(scene.app, ConfigMode::Write);
+    const DecodedConfig decoded = decodeConfigBytes("\xEF\xBB\xBF" + scene.bytes(kConfigFileName));
+    ASSERT_EQ(decoded.encoding, ConfigEncoding::Utf8WithBom);
+    for (const std::string& line : decoded.lines)
+        EXPECT_EQ(toUtf8(toUtf32(line)), line) << "not UTF-8: " << line;
+    EXPECT_NE(decoded.lines[7].find("\uFFFD"), std::string::npos) << decoded.lines[7];
 }
 
 }  // namespace
