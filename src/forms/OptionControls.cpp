@@ -4,6 +4,8 @@
 #include <cassert>
 #include <tuple>
 
+#include "config/ExtendedSettings.h"
+
 namespace mv {
 
 namespace {
@@ -28,7 +30,28 @@ std::vector<OptionControl> buildControls() {
     debug.row = 9;
     debug.control = "chkDebug";
     debug.caption = "デバッグモード(遅くなります)";
-    controls.push_back({nullptr, debug});
+    controls.push_back({nullptr, debug, RunValue::DebugMode});
+    // Our own settings, kept in Mirvalto.ini.
+    DialogControl statusLine;
+    statusLine.kind = ControlKind::Check;
+    statusLine.page = 1;
+    statusLine.row = 11;
+    statusLine.control = "chkStatusLine";
+    statusLine.caption = "ステータス行を表示";
+    controls.push_back({nullptr, statusLine, RunValue::StatusLine});
+    DialogControl window;
+    window.kind = ControlKind::Number;
+    window.page = 1;
+    window.row = 11;
+    window.column = 1;
+    window.control = "lblStatusWindow";
+    window.captionControl = "lblStatusWindow_t";
+    window.caption = "直近の集計";
+    window.unitControl = "lblStatusWindow_u";
+    window.unit = "分";
+    window.guide = "直近の時給を集計する時間を\r\n分で入力してください";
+    window.range = {ExtendedSettings::kMinWindowMinutes, ExtendedSettings::kMaxWindowMinutes, 10};
+    controls.push_back({nullptr, window, RunValue::StatusWindowMinutes});
     std::stable_sort(controls.begin(), controls.end(), [](const auto& a, const auto& b) {
         return std::tie(a.dialog.page, a.dialog.row, a.dialog.column) <
                std::tie(b.dialog.page, b.dialog.row, b.dialog.column);
@@ -174,10 +197,11 @@ int optionControlIndex(SettingKey key, int index) {
     return static_cast<int>(it - controls.begin());
 }
 
-int debugControlIndex() {
+int runControlIndex(RunValue value) {
     const auto& controls = optionControls();
     const auto it = std::find_if(controls.begin(), controls.end(),
-                                 [](const OptionControl& c) { return !c.field; });
+                                 [value](const OptionControl& c) { return c.run == value; });
+    assert(it != controls.end());
     return static_cast<int>(it - controls.begin());
 }
 

@@ -7,11 +7,16 @@
 
 namespace mv {
 
+// The values a control may show besides the configuration file's fields: the run's DebugMode
+// and our own settings of Mirvalto.ini.
+enum class RunValue { None, DebugMode, StatusLine, StatusWindowMinutes };
+
 // A control of the options dialog that shows a value: every field the settings table puts on
-// a page, and chkDebug, which shows the run's DebugMode.
+// a page, chkDebug, and the controls of our own settings.
 struct OptionControl {
-    const SettingsField* field = nullptr;  // nullptr for chkDebug
+    const SettingsField* field = nullptr;  // nullptr for a run value
     DialogControl dialog;
+    RunValue run = RunValue::None;
 };
 
 // In the order of the pages' rows; an OptionItem's control indexes this list.
@@ -19,8 +24,8 @@ const std::vector<OptionControl>& optionControls();
 
 // The index in optionControls() of a field's control.
 int optionControlIndex(SettingKey key, int index = 0);
-// The index of chkDebug.
-int debugControlIndex();
+// The index of the control that shows a run value.
+int runControlIndex(RunValue value);
 
 enum class ItemKind { Label, Number, Check, Text, Option, Button, Picture };
 

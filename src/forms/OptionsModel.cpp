@@ -30,9 +30,14 @@ OptionsModel::OptionsModel(App& app, OptionsHost& host, NumberInput& numbers, Op
       m_states(optionControls().size()) {}
 
 bool OptionsModel::checkValue(int control) const {
-    if (!optionControls()[control].field)
-        return m_app.DebugMode;
-    return std::get<bool>(field(control).value(m_app.settings));
+    switch (optionControls()[control].run) {
+        case RunValue::DebugMode:
+            return m_app.DebugMode;
+        case RunValue::StatusLine:
+            return m_app.extended.StatusLine;
+        default:
+            return std::get<bool>(field(control).value(m_app.settings));
+    }
 }
 
 int OptionsModel::choiceOf(int control) const {
@@ -58,16 +63,20 @@ void OptionsModel::refresh() {
             number(optionControlIndex(key, k));
     const int beep = optionControlIndex(K::BeepBeep);
     setChoice(beep, choiceOf(beep));
-    const int checks[] = {optionControlIndex(K::SaveCsv),       optionControlIndex(K::SaveDistance),
-                          optionControlIndex(K::AutoStart),     optionControlIndex(K::StartUp, 0),
-                          optionControlIndex(K::StartUp, 1),    debugControlIndex(),
-                          optionControlIndex(K::DoHLCheckExec), optionControlIndex(K::Gesture),
-                          optionControlIndex(K::MoneyScan),     optionControlIndex(K::Graph)};
+    const int checks[] = {
+        optionControlIndex(K::SaveCsv),       optionControlIndex(K::SaveDistance),
+        optionControlIndex(K::AutoStart),     optionControlIndex(K::StartUp, 0),
+        optionControlIndex(K::StartUp, 1),    runControlIndex(RunValue::DebugMode),
+        optionControlIndex(K::DoHLCheckExec), optionControlIndex(K::Gesture),
+        optionControlIndex(K::MoneyScan),     optionControlIndex(K::Graph),
+        runControlIndex(RunValue::StatusLine)};
     for (int c : checks)
         setCheck(c, checkValue(c));
     for (K key : {K::CaptureInterval, K::StartDelay, K::MoneyWait, K::GraphTimeScale,
                   K::GraphAveNum, K::GestureTime, K::Lag, K::DoHLInterval, K::StartUpDelay})
         number(optionControlIndex(key));
+    m_states[runControlIndex(RunValue::StatusWindowMinutes)].text =
+        std::to_string(m_app.extended.StatusWindowMinutes);
     for (const auto& [key, index] : {std::pair{K::SaveFolder, 0}, std::pair{K::SaveFile, 0},
                                      std::pair{K::StartUpPath, 0}, std::pair{K::StartUpPath, 1}}) {
         const int c = optionControlIndex(key, index);
@@ -92,11 +101,21 @@ void OptionsModel::setCheck(int control, bool checked) {
 
 void OptionsModel::checkClick(int control, bool checked) {
     m_states[control].checked = checked;
-    if (!optionControls()[control].field) {
-        m_app.DebugMode = checked;
-        m_host.DebugItemDisplay(checked);
-        DebugLog(m_app, "Change DebugMode ･･･ End ");
-        return;
+    switch (optionControls()[control].run) {
+        case RunValue::DebugMode:
+            m_app.DebugMode = checked;
+            m_host.DebugItemDisplay(checked);
+            DebugLog(m_app, "Change DebugMode ･･･ End ");
+            return;
+        case RunValue::StatusLine:
+            // Shown or hidden, the log box gives up or takes back the line's row.
+            if (m_app.extended.StatusLine != checked) {
+                m_app.extended.StatusLine = checked;
+                m_host.DebugItemDisplay(m_app.DebugMode);
+            }
+            return;
+        default:
+            break;
     }
     const SettingsField& f = field(control);
     f.assign(m_app.settings, checked);
@@ -190,13 +209,19 @@ void OptionsModel::textLostFocus(int control) {
 }
 
 void OptionsModel::numberClick(int control) {
-    const SettingsField& f = field(control);
-    const DialogControl& d = optionControls()[control].dialog;
-    const double result =
-        m_numbers.InputCheckBox(d.range.min, d.range.max, std::get<int>(f.value(m_app.settings)),
-                                d.range.step, d.guide, kNumberTitle);
-    if (const auto value = wholeInput(result))
-        f.assign(m_app.settings, *value);
+    const OptionControl& c = optionControls()[control];
+    const DialogControl& d = c.dialog;
+    int& window = m_app.extended.StatusWindowMinutes;
+    const int current = c.field ? std::get<int>(c.field->value(m_app.settings)) : window;
+    const double result = m_numbers.InputCheckBox(d.range.min, d.range.max, current, d.range.step,
+                                                  d.guide, kNumberTitle);
+    const auto value = wholeInput(result);
+    if (!value)
+        return;
+    if (c.field)
+        c.field->assign(m_app.settings, *value);
+    else
+        window = *value;
 }
 
 void OptionsModel::cmdInit() {
@@ -205,6 +230,8 @@ void OptionsModel::cmdInit() {
                                    MsgButtons::YesNo) != MsgAnswer::Yes)
         return;
     ConfigFile(m_app, ConfigMode::Reset);
+    m_app.extended = ExtendedSettings{};
+    saveExtended();
     refresh();
     DebugLog(m_app, "Initializing ConfigFile ･･･ End ");
 }
@@ -212,6 +239,8 @@ void OptionsModel::cmdInit() {
 void OptionsModel::cmdLoad() {
     DebugLog(m_app, "Click : Setting Load ");
     ConfigFile(m_app, ConfigMode::Read);
+    if (auto loaded = loadExtendedSettings(m_app.programFolder))
+        m_app.extended = loaded.value();
     refresh();
     DebugLog(m_app, "Loading ConfigFile ･･･ End ");
 }
@@ -219,7 +248,16 @@ void OptionsModel::cmdLoad() {
 void OptionsModel::cmdSave() {
     DebugLog(m_app, "Click : Setting Save ");
     ConfigFile(m_app, ConfigMode::Write);
+    saveExtended();
     DebugLog(m_app, "Saving ConfigFile ･･･ End ");
+}
+
+void OptionsModel::saveExtended() {
+    if (Status saved = saveExtendedSettings(m_app.programFolder, m_app.extended); !saved) {
+        DebugLog(m_app, std::string(kExtendedSettingsFileName) + " : " + saved.error().description);
+        m_app.ports.questions->ask("設定をファイルに保存できませんでした。", "設定ファイル書き込み",
+                                   MsgButtons::Ok);
+    }
 }
 
 void OptionsModel::cmdEnd() {

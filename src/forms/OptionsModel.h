@@ -70,6 +70,8 @@ class OptionsModel {
     void setText(int control, std::string text);
     void checkHandler(int control);
     void showFileName();
+    // Our own settings beside the configuration file; a failed write says so as that one's does.
+    void saveExtended();
 
     App& m_app;
     OptionsHost& m_host;

@@ -169,7 +169,7 @@ TEST_F(OptionsModelTest, CheckBoxesSetTheirSettingsAndTheirSideEffects) {
     EXPECT_FALSE(s.SaveCsv);
 
     host.calls.clear();
-    model.checkClick(debugControlIndex(), true);
+    model.checkClick(runControlIndex(RunValue::DebugMode), true);
     EXPECT_TRUE(run.app.DebugMode);
     model.checkClick(control(K::Gesture), true);
     model.checkClick(control(K::Gesture), false);
@@ -323,6 +323,45 @@ TEST_F(OptionsModelTest, InitialiseLoadAndSave) {
                              "Click : Setting Initialize ", "Click : Setting Load ",
                              "Loading ConfigFile ･･･ End ", "Initializing ConfigFile ･･･ End "})
         EXPECT_TRUE(run.logged(line)) << line;
+}
+
+// Our own settings of Mirvalto.ini: shown, changed in memory, and written, read back and reset
+// with the configuration file.
+TEST_F(OptionsModelTest, OurOwnSettingsGoWithTheConfigurationFile) {
+    ExtendedSettings& x = run.app.extended;
+    const int line = runControlIndex(RunValue::StatusLine);
+    const int window = runControlIndex(RunValue::StatusWindowMinutes);
+    model.refresh();
+    EXPECT_TRUE(model.state(line).checked);
+    EXPECT_EQ(model.state(window).text, "60");
+    host.calls.clear();
+
+    model.checkClick(line, false);
+    EXPECT_FALSE(x.StatusLine);
+    EXPECT_EQ(host.calls, std::vector<std::string>{"debug off"}) << "the log box takes the row";
+    numbers.typing = {"1441", "5", "90"};
+    model.numberClick(window);
+    model.numberClick(window);
+    model.numberClick(window);
+    EXPECT_EQ(numbers.asked[0],
+              "設定値入力: 直近の時給を集計する時間を\r\n分で入力してください 10-1440 from 60");
+    EXPECT_EQ(x.StatusWindowMinutes, 90) << "1441 and 5 are refused";
+
+    model.cmdSave();
+    const std::string path = run.folder + "/" + kExtendedSettingsFileName;
+    EXPECT_EQ(test::readBytes(path), "StatusLine=0\r\nStatusWindowMinutes=90\r\n");
+    x = ExtendedSettings{};
+    model.cmdLoad();
+    EXPECT_EQ(x, (ExtendedSettings{false, 90}));
+    EXPECT_EQ(model.state(window).text, "90");
+
+    run.questions.queue(A::Yes);
+    run.questions.queue(A::Yes);  // full screen
+    run.questions.queue(A::Ok);
+    model.cmdInit();
+    EXPECT_EQ(x, ExtendedSettings{});
+    EXPECT_TRUE(model.state(line).checked);
+    EXPECT_EQ(test::readBytes(path), "StatusLine=1\r\nStatusWindowMinutes=60\r\n");
 }
 
 }  // namespace
