@@ -60,6 +60,45 @@ class X11MouseButtonsTest : public ::testing::Test {
         return all;
     }
 
+    // The next event of this type on the test's own connection; false when none comes within
+    // ms, so that a lost event fails the test instead of hanging it.
+    bool nextEvent(int type, XEvent& event, int ms = 3000) {
+        const auto end = Clock::now() + std::chrono::milliseconds(ms);
+        for (;;) {
+            while (XPending(display) > 0) {
+                XNextEvent(display, &event);
+                if (event.type == type) {
+                    return true;
+                }
+            }
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+            if (left <= 0) {
+                return false;
+            }
+            pollfd fd{ConnectionNumber(display), POLLIN, 0};
+            poll(&fd, 1, static_cast<int>(left));
+        }
+    }
+
+    // Moves the pointer into window and waits until the server has it there.
+    bool pointerInto(Window window, int x, int y) {
+        const auto end = Clock::now() + std::chrono::seconds(3);
+        while (Clock::now() < end) {
+            XTestFakeMotionEvent(display, DefaultScreen(display), x, y, 0);
+            Window root = 0, child = 0;
+            int rx = 0, ry = 0, wx = 0, wy = 0;
+            unsigned mask = 0;
+            XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rx, &ry, &wx, &wy,
+                          &mask);
+            if (child == window) {
+                return true;
+            }
+            poll(nullptr, 0, 20);
+        }
+        return false;
+    }
+
     Display* display = nullptr;
 };
 
@@ -89,10 +128,8 @@ TEST_F(X11MouseButtonsTest, ListeningTakesNothingFromOtherPrograms) {
                       InputOutput, CopyFromParent, CWOverrideRedirect | CWEventMask, &attributes);
     XMapRaised(display, window);
     XEvent event;
-    do {
-        XNextEvent(display, &event);
-    } while (event.type != MapNotify);
-    XTestFakeMotionEvent(display, DefaultScreen(display), 50, 50, 0);
+    ASSERT_TRUE(nextEvent(MapNotify, event)) << "the window did not map";
+    ASSERT_TRUE(pointerInto(window, 50, 50)) << "the pointer did not reach the window";
 
     X11MouseButtons mouse;
     ASSERT_EQ(mouse.open(), MouseButtons::OpenResult::Ok);
@@ -101,11 +138,8 @@ TEST_F(X11MouseButtonsTest, ListeningTakesNothingFromOtherPrograms) {
     click(3);
     EXPECT_EQ(collect(mouse, 4).size(), 4u);
     std::vector<unsigned> pressed;
-    while (pressed.size() < 2) {
-        XNextEvent(display, &event);
-        if (event.type == ButtonPress) {
-            pressed.push_back(event.xbutton.button);
-        }
+    while (pressed.size() < 2 && nextEvent(ButtonPress, event)) {
+        pressed.push_back(event.xbutton.button);
     }
     EXPECT_EQ(pressed, (std::vector<unsigned>{1, 3}));
     // The pointer is free: another program can still grab it.
