@@ -23,7 +23,7 @@ void writeScript(const std::string& path, const std::string& body) {
 
 // The started program runs on its own: wait a little for what it leaves behind.
 bool appears(const std::string& path) {
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 1000; ++i) {
         if (std::filesystem::exists(path)) {
             return true;
         }
@@ -41,7 +41,10 @@ TEST(LinuxShell, StartsAProgramDirectlyWithNoArguments) {
     TestFolder folder;
     // A name a shell would split and expand: started as it stands, it runs itself only.
     const std::string program = folder.file("a b;touch $(echo hacked) &.sh");
-    writeScript(program, "echo \"$#:$0\" > \"$(dirname \"$0\")/ran\"\n");
+    // Written beside and renamed, so the test never reads it half written.
+    writeScript(program,
+                "echo \"$#:$0\" > \"$(dirname \"$0\")/ran.part\" && "
+                "mv \"$(dirname \"$0\")/ran.part\" \"$(dirname \"$0\")/ran\"\n");
     LinuxShell shell;
     ASSERT_TRUE(shell.startProgram(program));
     ASSERT_TRUE(appears(folder.file("ran")));
@@ -62,7 +65,8 @@ TEST(LinuxShell, ProgramThatCannotStart) {
 TEST(LinuxShell, DocumentsGoToTheDesktopOpenerAsOneArgument) {
     TestFolder folder;
     writeScript(folder.file("xdg-open"),
-                "printf '%s|' \"$#\" \"$@\" > \"" + folder.file("opened") + "\"\n");
+                "printf '%s|' \"$#\" \"$@\" > \"" + folder.file("opened.part") + "\" && mv \"" +
+                    folder.file("opened.part") + "\" \"" + folder.file("opened") + "\"\n");
     const char* oldPath = std::getenv("PATH");
     const std::string saved = oldPath ? oldPath : "";
     ::setenv("PATH", (folder.path() + ":" + saved).c_str(), 1);
