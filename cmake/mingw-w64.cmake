@@ -12,5 +12,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# Test programs run under Wine.
+find_program(MIRVALTO_WINE wine)
+if(MIRVALTO_WINE)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${MIRVALTO_WINE})
+endif()
 # No runtime DLLs to carry along: the programs run as they are, under Wine too.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")

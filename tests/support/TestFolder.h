@@ -1,11 +1,11 @@
 #pragma once
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
+#include <system_error>
 
 namespace mv::test {
 
@@ -14,8 +14,18 @@ namespace mv::test {
 class TestFolder {
   public:
     TestFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mv-test-XXXXXX").string();
-        m_path = ::mkdtemp(pattern.data()) ? pattern : std::string();
+        std::random_device random;
+        const std::filesystem::path temp = std::filesystem::temp_directory_path();
+        for (int attempt = 0; attempt < 100 && m_path.empty(); ++attempt) {
+            std::string name = "mv-test-";
+            for (int i = 0; i < 6; ++i) {
+                name += "0123456789abcdefghijklmnopqrstuvwxyz"[random() % 36];
+            }
+            std::error_code error;
+            if (std::filesystem::create_directory(temp / name, error)) {
+                m_path = (temp / name).generic_string();
+            }
+        }
     }
     ~TestFolder() {
         std::error_code ec;

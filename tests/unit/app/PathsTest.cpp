@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "support/SystemErrors.h"
 #include "support/TestFolder.h"
 
 namespace mv {
@@ -33,7 +34,7 @@ TEST(Paths, MakeFolderCreatesEveryMissingLevel) {
     test::writeBytes(dir.file("file"), "x");
     Status blocked = MakeFolder(dir.file("file/log"));
     ASSERT_FALSE(blocked.ok());
-    EXPECT_EQ(blocked.error().number, ENOTDIR);
+    EXPECT_EQ(blocked.error().number, test::kNotAFolder);
 }
 
 // A backslash file system in memory that records what was created.

@@ -127,14 +127,14 @@ TEST(ConfigFileOld, ShortFileFailsAndTheReadResets) {
 TEST(ConfigFileOld, DirectCalls) {
     ConfigScene scene;
     // Missing: -1 without a word.
-    EXPECT_EQ(ConfigFileOld(scene.app, scene.path(kOldConfigFileName).string()), -1);
+    EXPECT_EQ(ConfigFileOld(scene.app, scene.path(kOldConfigFileName)), -1);
     EXPECT_FALSE(std::filesystem::exists(scene.path("debug.txt")));
 
     // A Boolean with other text: the values before it are in, the result is -1.
     auto lines = oldLines(scene);
     lines[3] = "  Maybe ,          自動開始フラグ";
     scene.writeText(kOldConfigFileName, joinCrLf(lines));
-    EXPECT_EQ(ConfigFileOld(scene.app, scene.path(kOldConfigFileName).string()), -1);
+    EXPECT_EQ(ConfigFileOld(scene.app, scene.path(kOldConfigFileName)), -1);
     EXPECT_EQ(scene.app.settings.CaptureArea[2], (CaptureRect{12, 22, 32, 42}));
     EXPECT_EQ(scene.app.settings.GraphAveNum, 5);
     EXPECT_NE(scene.debugLog().find(" Error Trap : ConfigFileOld : CODE13  "), std::string::npos);

@@ -9,6 +9,7 @@
 #include "ConfigTexts.h"
 #include "app/DebugLog.h"
 #include "startup/ConfigFile.h"
+#include "support/SystemErrors.h"
 
 namespace mv::test {
 namespace {
@@ -332,7 +333,9 @@ TEST(ConfigFile, ReadOnlyFileIsLeftAloneWithTheWriteFailureMessage) {
     EXPECT_EQ(scene.bytes(kConfigFileName), before);
     ASSERT_EQ(scene.questions.asked().size(), 3u);
     EXPECT_EQ(scene.questions.asked()[2].text, "設定をファイルに保存できませんでした。");
-    EXPECT_NE(scene.debugLog().find(" Error Trap : ConfigFile 2 : CODE13  "), std::string::npos)
+    EXPECT_NE(scene.debugLog().find(" Error Trap : ConfigFile 2 : CODE" +
+                                    std::to_string(test::kAccessDenied) + "  "),
+              std::string::npos)
         << scene.debugLog();
 }
 

@@ -57,7 +57,7 @@ struct ConfigScene : FakePorts {
         app.AppTitle = kTestTitle;
     }
 
-    std::filesystem::path path(const std::string& name) const { return dir / name; }
+    std::string path(const std::string& name) const { return (dir / name).string(); }
     std::string bytes(const std::string& name) const { return readBytes(path(name)); }
     std::string text(const std::string& name) const { return fromCp932(bytes(name)); }
     void writeText(const std::string& name, const std::string& utf8) const {

@@ -5,6 +5,7 @@
 
 #include "ConfigScene.h"
 #include "startup/ConfigFile.h"
+#include "app/Paths.h"
 #include "app/Utf8.h"
 #include "config/ConfigReader.h"
 #include "support/DebugEntries.h"
@@ -37,8 +38,9 @@ TEST(Utf8Config, AnEditorsUtf8FileReadsAsWrittenAndComesBackInCodePage932) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ConfigScene scene;
-        const std::string saveFolder = (scene.dir / "時給記録").string();
-        fs::create_directory(saveFolder);
+        // Made by the program's own file calls, which take UTF-8 on every system.
+        const std::string saveFolder = scene.app.programFolder + "/時給記録";
+        ASSERT_TRUE(MakeFolder(saveFolder).ok());
         Settings& s = scene.app.settings;
         s.SaveFolder = saveFolder;
         s.SaveFile = "給与明細";

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <sstream>
+#include <string>
+
+#include "capture/ReadCommand.h"
+#include "config/Settings.h"
+#include "platform/PlatformLoader.h"
+#include "platform/fake/GameScreen.h"
+#include "platform/win32/Win32WindowSystem.h"
+#include "support/TestFolder.h"
+
+namespace mv {
+namespace {
+
+constexpr int kClientWidth = 160;
+constexpr int kClientHeight = 90;
+
+// The colour of the test pattern at a client pixel: every pixel its own.
+std::uint32_t colourAt(int x, int y) {
+    return bgr((x * 7) & 0xFF, (y * 11) & 0xFF, (x + y) & 0xFF);
+}
+
+PixelBlock pattern() {
+    PixelBlock block(kClientWidth, kClientHeight);
+    for (int y = 0; y < kClientHeight; ++y) {
+        for (int x = 0; x < kClientWidth; ++x) {
+            block.at(x, y) = colourAt(x, y);
+        }
+    }
+    return block;
+}
+
+// Paints the pixel block the window was made with.
+LRESULT CALLBACK paintClient(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_NCCREATE) {
+        auto* create = reinterpret_cast<CREATESTRUCTW*>(l);
+        ::SetWindowLongPtrW(hwnd, GWLP_USERDATA,
+                            reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    if (message != WM_PAINT) {
+        return ::DefWindowProcW(hwnd, message, w, l);
+    }
+    const auto* client =
+        reinterpret_cast<const PixelBlock*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    PAINTSTRUCT paint;
+    HDC dc = ::BeginPaint(hwnd, &paint);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = client->width;
+    info.bmiHeader.biHeight = -client->height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    ::SetDIBitsToDevice(dc, 0, 0, client->width, client->height, 0, 0, 0, client->height,
+                        client->pixels.data(), &info, DIB_RGB_COLORS);
+    ::EndPaint(hwnd, &paint);
+    return 0;
+}
+
+void pumpMessages(int milliseconds) {
+    const ULONGLONG until = ::GetTickCount64() + milliseconds;
+    while (::GetTickCount64() < until) {
+        MSG msg;
+        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+        ::Sleep(10);
+    }
+}
+
+// A real top-level window of the given title whose client area shows client (which must
+// outlive it).
+HWND makeWindow(const wchar_t* title, const PixelBlock& client, bool visible, int left = 40,
+                int top = 40) {
+    static const ATOM windowClass = [] {
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = paintClient;
+        wc.hInstance = ::GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"MirvaltoTestGame";
+        return ::RegisterClassW(&wc);
+    }();
+    (void)windowClass;
+    RECT frame{0, 0, client.width, client.height};
+    ::AdjustWindowRect(&frame, WS_OVERLAPPEDWINDOW, FALSE);
+    HWND hwnd =
+        ::CreateWindowExW(0, L"MirvaltoTestGame", title, WS_OVERLAPPEDWINDOW, left, top,
+                          frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
+                          ::GetModuleHandleW(nullptr), const_cast<PixelBlock*>(&client));
+    if (visible) {
+        ::ShowWindow(hwnd, SW_SHOW);
+        ::SetForegroundWindow(hwnd);
+        ::UpdateWindow(hwnd);
+    }
+    pumpMessages(300);
+    return hwnd;
+}
+
+TEST(Win32WindowSystem, FindsTheVisibleGameAndCopiesItsPixels) {
+    const PixelBlock client = pattern();
+    HWND hidden = makeWindow(L"KARVU Client 2.0", client, false);
+    HWND game = makeWindow(L"KARVU Client 2.0", client, true);
+    Win32WindowSystem windows;
+    WindowHandle found = windows.findWindow("KARVU Client 2.0");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found.id, reinterpret_cast<std::uintptr_t>(game)) << "not the hidden one made first";
+    EXPECT_FALSE(windows.findWindow("KARVU Client 2."));
+    EXPECT_FALSE(windows.findWindow("KARVU Client 2.0 "));
+
+    // The three default capture areas' shapes, and one that reaches past the client area.
+    struct Area {
+        int sx, sy, width, height;
+    };
+    for (Area a :
+         {Area{53, 4, 30, 9}, Area{3, 20, 74, 11}, Area{100, 70, 38, 11}, Area{150, 80, 20, 20}}) {
+        SCOPED_TRACE(std::to_string(a.sx) + "," + std::to_string(a.sy));
+        PixelBlock block = windows.copyArea(found, true, a.sx, a.sy, a.width, a.height);
+        ASSERT_EQ(block.width, a.width);
+        ASSERT_EQ(block.height, a.height);
+        for (int y = 0; y < a.height; ++y) {
+            for (int x = 0; x < a.width; ++x) {
+                const int cx = a.sx + x, cy = a.sy + y;
+                const bool inside = cx < kClientWidth && cy < kClientHeight;
+                ASSERT_EQ(block.at(x, y), inside ? colourAt(cx, cy) : 0u) << x << "," << y;
+            }
+        }
+    }
+
+    // The whole window holds the client area at its offset inside the frame.
+    WindowRect rect = windows.windowRect(found);
+    POINT origin{0, 0};
+    ::ClientToScreen(game, &origin);
+    const int ox = origin.x - rect.left, oy = origin.y - rect.top;
+    PixelBlock whole = windows.copyArea(found, false, 0, 0, rect.width, rect.height);
+    ASSERT_EQ(whole.width, rect.width);
+    EXPECT_EQ(whole.at(ox + 5, oy + 6), colourAt(5, 6));
+    EXPECT_EQ(whole.at(ox + kClientWidth - 1, oy + kClientHeight - 1),
+              colourAt(kClientWidth - 1, kClientHeight - 1));
+    EXPECT_EQ(windows.copyArea(found, false, rect.width, 0, 4, 4).pixels,
+              std::vector<std::uint32_t>(16, 0u))
+        << "right of the frame";
+
+    EXPECT_EQ(windows.foregroundWindow(), found);
+    HWND cover = makeWindow(L"Another program", client, true, 20, 20);
+    EXPECT_NE(windows.foregroundWindow(), found);
+    EXPECT_EQ(windows.foregroundWindow().id, reinterpret_cast<std::uintptr_t>(cover));
+
+    ::DestroyWindow(cover);
+    ::DestroyWindow(game);
+    ::DestroyWindow(hidden);
+    EXPECT_FALSE(windows.findWindow("KARVU Client 2.0"));
+    EXPECT_EQ(windows.copyArea(found, true, 0, 0, 2, 2).pixels, std::vector<std::uint32_t>(4, 0u))
+        << "a window that is gone";
+}
+
+// The read command against a real window showing the game's numbers in the default glyphs.
+TEST(Win32WindowSystem, TheReadCommandReadsTheGameWindow) {
+    test::TestFolder folder;
+    const PixelBlock screen = GameScreen::render(Settings{}, {125, 5678, 1234567});
+    HWND game = makeWindow(L"KARVU Client 2.0", screen, true);
+    std::ostringstream out, err;
+    EXPECT_EQ(ReadCommand::run(
+                  {"--read"}, folder.path(), [] { return loadWindowSystem(); }, out, err),
+              ReadCommand::kAllRead)
+        << err.str();
+    EXPECT_EQ(out.str(), "level: 125\nexp: 5678\nmoney: 1234567\n");
+    ::DestroyWindow(game);
+
+    HWND renamed = makeWindow(L"KARVU Client 2.1", screen, true);
+    std::ostringstream none;
+    EXPECT_EQ(ReadCommand::run(
+                  {"--read"}, folder.path(), [] { return loadWindowSystem(); }, none, err),
+              ReadCommand::kNoWindow);
+    ::DestroyWindow(renamed);
+}
+
+}  // namespace
+}  // namespace mv
