@@ -2,28 +2,22 @@
 
 #include <exception>
 #include <ostream>
-#include <string_view>
 
 #include "run/App.h"
-#include "capture/Capture.h"
 #include "capture/ConvertArea.h"
+#include "capture/OneShotCommand.h"
 #include "config/ConfigReader.h"
 #include "capture/RecognizeArea.h"
 
 namespace mv::ReadCommand {
 
 bool requested(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) == "--read") {
-            return true;
-        }
-    }
-    return false;
+    return OneShotCommand::requested(argc, argv, "--read");
 }
 
 namespace {
 
-constexpr const char* kAreaNames[kAreaCount] = {"level", "exp", "money"};
+using OneShotCommand::kAreaNames;
 constexpr const char* kUsage = "usage: mirvalto --read [--home DIR] [--dump]\n";
 
 int readOnce(const std::vector<std::string>& args, const std::string& defaultFolder,
@@ -53,15 +47,9 @@ int readOnce(const std::vector<std::string>& args, const std::string& defaultFol
     // A single reading has no game to share the processor with: no need to spread it out.
     app.settings.Lag = 0;
 
-    std::unique_ptr<WindowSystem> windows = openWindows();
-    if (!windows) {
-        err << "mirvalto: no display to look for \"" << app.settings.TargetWindowName << "\" on\n";
-        return kNoWindow;
-    }
-    app.ports.windows = windows.get();
-    WindowHandle window = findTargetWindow(app);
+    std::unique_ptr<WindowSystem> windows;
+    const WindowHandle window = OneShotCommand::findGameWindow(app, openWindows, windows, err);
     if (!window) {
-        err << "mirvalto: no window titled \"" << app.settings.TargetWindowName << "\"\n";
         return kNoWindow;
     }
 

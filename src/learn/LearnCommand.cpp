@@ -2,12 +2,12 @@
 
 #include <optional>
 #include <ostream>
-#include <string_view>
 
 #include "run/App.h"
 #include "app/Paths.h"
 #include "app/TextFile.h"
 #include "capture/Capture.h"
+#include "capture/OneShotCommand.h"
 #include "config/ConfigReader.h"
 #include "config/ConfigText.h"
 #include "learn/LearnDigits.h"
@@ -17,18 +17,13 @@ namespace mv::LearnCommand {
 
 namespace {
 
-constexpr const char* kAreaNames[kAreaCount] = {"level", "exp", "money"};
+using OneShotCommand::kAreaNames;
 constexpr const char* kUsage = "usage: mirvalto --learn LEVEL EXP MONEY [--home DIR]\n";
 
 }  // namespace
 
 bool requested(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) == "--learn") {
-            return true;
-        }
-    }
-    return false;
+    return OneShotCommand::requested(argc, argv, "--learn");
 }
 
 int run(const std::vector<std::string>& args, const std::string& defaultFolder,
@@ -71,15 +66,9 @@ int run(const std::vector<std::string>& args, const std::string& defaultFolder,
     } else {
         app.settings.SaveFolder = folder;
     }
-    std::unique_ptr<WindowSystem> windows = openWindows();
-    if (!windows) {
-        err << "mirvalto: no display to look for \"" << app.settings.TargetWindowName << "\" on\n";
-        return kNoWindow;
-    }
-    app.ports.windows = windows.get();
-    WindowHandle window = findTargetWindow(app);
+    std::unique_ptr<WindowSystem> windows;
+    const WindowHandle window = OneShotCommand::findGameWindow(app, openWindows, windows, err);
     if (!window) {
-        err << "mirvalto: no window titled \"" << app.settings.TargetWindowName << "\"\n";
         return kNoWindow;
     }
 

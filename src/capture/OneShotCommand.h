@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string_view>
+
+#include "config/Settings.h"
+#include "platform/WindowSystem.h"
+
+namespace mv {
+
+struct App;
+
+// What the one-shot commands (--read, --learn) share: they run instead of the window, print one
+// line per area under these names and work on the game window found once.
+namespace OneShotCommand {
+
+inline constexpr const char* kAreaNames[kAreaCount] = {"level", "exp", "money"};
+
+// Whether flag is one of the program's arguments.
+bool requested(int argc, char** argv, std::string_view flag);
+
+// The game window titled as app's settings say, on the desktop openWindows connects to (it gives
+// nullptr when there is none); app.ports.windows and windows then hold that connection. The
+// empty handle, with the reason told on err, when there is no desktop or no such window.
+WindowHandle findGameWindow(App& app,
+                            const std::function<std::unique_ptr<WindowSystem>()>& openWindows,
+                            std::unique_ptr<WindowSystem>& windows, std::ostream& err);
+
+}  // namespace OneShotCommand
+
+}  // namespace mv
