@@ -11,9 +11,8 @@ freshHome "$work" "$config" AutoStart=0
 "$mv" --home "$home" &
 mvpid=$!
 trap 'kill $mvpid 2>/dev/null || true' EXIT
-title='^Mirvalto  for KARVU Client 2\.0    Ver\.2\.20$'
-waitFor 10 windowId "$title" || fail "no main window"
-main=$(windowId "$title")
+waitFor 10 windowId "$mainTitle" || fail "no main window"
+main=$(windowId "$mainTitle")
 ended() { ! kill -0 "$mvpid" 2>/dev/null; }
 # A busy machine can lose the key: press it again until the program ends.
 for _ in 1 2 3; do

@@ -10,24 +10,16 @@ mv=$1 sim=$2 config=$3 work=$4
 
 freshHome "$work" "$config" AutoStart=1 StartDelay=0 Graph=0 Gesture=1 GestureTime=1000 \
     BeepBeep=0 SaveFormat=.bmp
-pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
-trap cleanup EXIT
 
 buttons=$work/buttons.txt
-"$sim" --level 10 --exp 12.34 --money 1000 --button-log "$buttons" &
-pids+=($!)
-waitFor 10 windowId '^KARVU Client 2\.0$' || fail "the stand-in did not appear"
-game=$(windowId '^KARVU Client 2\.0$')
+startStandIn "$sim" --level 10 --exp 12.34 --money 1000 --button-log "$buttons"
 
 "$mv" --home "$home" &
 mvpid=$!
 pids+=($mvpid)
-title='^Mirvalto  for KARVU Client 2\.0    Ver\.2\.20$'
-mainShown() { xdotool search --onlyvisible --name "$title"; }
+mainShown() { xdotool search --onlyvisible --name "$mainTitle"; }
 waitFor 20 mainShown || fail "no main window"
 main=$(mainShown | head -1)
-logged() { debugLog "$home" | withoutStamps | grep -qxF "$1"; }
 waitFor 10 logged 'Mouse Events Acquire ･･･ Successfull ' || fail "the mouse was not acquired"
 waitFor 10 logged 'Log AutoStart ･･･ ' || fail "logging did not start"
 

@@ -37,6 +37,12 @@ withoutStamps() {
     sed -E 's#^[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} ##'
 }
 
+# The main window's title, as a pattern for windowId and xdotool search --name.
+mainTitle='^Mirvalto  for KARVU Client 2\.0    Ver\.2\.20$'
+
+# logged LINE: whether the debug log of the program folder $home holds LINE (its stamp left out).
+logged() { debugLog "$home" | withoutStamps | grep -qxF "$1"; }
+
 # windowId REGEX: the first window whose title matches.
 windowId() {
     xdotool search --name "$1" 2>/dev/null | head -1
@@ -99,3 +105,7 @@ startStandIn() {
     waitFor 10 windowId '^KARVU Client 2\.0$' || fail "the stand-in did not appear"
     game=$(windowId '^KARVU Client 2\.0$')
 }
+
+# gameInFront: the stand-in's window brought back to the front unless it is there (captures
+# need it in front, and on a busy machine the main window may take the focus after it).
+gameInFront() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$game" ] || xdotool windowactivate --sync "$game"; }

@@ -16,7 +16,7 @@ mvpid=$!
 pids+=($mvpid)
 main=""
 for _ in $(seq 500); do
-    main=$(xdotool search --onlyvisible --name '^Mirvalto  for KARVU Client 2\.0    Ver\.2\.20$' 2>/dev/null | head -1 || true)
+    main=$(xdotool search --onlyvisible --name "$mainTitle" 2>/dev/null | head -1 || true)
     [ -n "$main" ] && break
     sleep 0.02
 done
@@ -24,9 +24,7 @@ done
 shown=$(date +%s%N)
 echo "startup to window shown: $(((shown - start) / 1000000)) ms"
 
-# Captures need the game in front; on a busy machine the main window may take the focus
-# after the game got it, so the game is brought back while the test waits.
-gameInFront() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$game" ] || xdotool windowactivate --sync "$game"; }
+# Captures need the game in front, so the test keeps it there while it waits.
 # One file a month: the save file's name, the year and the month.
 ratelog=$(date +"$home/log/給与明細%Y%m月.txt")
 rateLogWritten() { gameInFront; test -s "$ratelog"; }
@@ -73,7 +71,6 @@ waitFor 5 popupSays message || fail "the message did not return"
 [ -n "$(windowId '^エラー$')" ] || fail "the popup closed on the user's close"
 
 # "停止" (past "設定"; "開始" is disabled while logging) writes the summary.
-logged() { debugLog "$home" | withoutStamps | grep -qxF "$1"; }
 stopClicked() { logged 'Click : Stop '; }
 menuCommand "$main" stopClicked Right Right Return || fail "停止 did not run"
 summaryCopied() { copyLogBox "$main" >"$work/logbox.txt" && grep -q '^ 経過: ' "$work/logbox.txt"; }

@@ -9,21 +9,13 @@ source "$here/lib.sh"
 mv=$1 sim=$2 config=$3 golden=$4 work=$5
 
 freshHome "$work" "$config" AutoStart=1 StartDelay=0 DoHLInterval=200
-pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
-trap cleanup EXIT
 
-"$sim" --level 10 --exp 12.34 --money 1000 --control "$work/sim.fifo" &
-pids+=($!)
-waitFor 10 windowId '^KARVU Client 2\.0$' || fail "the stand-in did not appear"
-game=$(windowId '^KARVU Client 2\.0$')
+startStandIn "$sim" --level 10 --exp 12.34 --money 1000 --control "$work/sim.fifo"
 "$mv" --home "$home" &
 mvpid=$!
 pids+=($mvpid)
-title='^Mirvalto  for KARVU Client 2\.0    Ver\.2\.20$'
-waitFor 10 windowId "$title" || fail "no main window"
-main=$(windowId "$title")
-logged() { debugLog "$home" | withoutStamps | grep -qxF "$1"; }
+waitFor 10 windowId "$mainTitle" || fail "no main window"
+main=$(windowId "$mainTitle")
 waitFor 10 logged 'Program StartUp Complete ' || fail "the start did not complete"
 
 # "設定" is the second entry of the menu bar.
@@ -67,7 +59,6 @@ printf '%s\n' "$changes" | grep -q '^>      30 ,  ' || fail "the new period is n
 "$config" "$home" AutoStart=1 StartDelay=0 DoHLInterval=200 DoHLCheckExec=1
 click $cmdLoad
 waitFor 10 logged 'Loading ConfigFile ･･･ End ' || fail "読 込 did not load"
-gameInFront() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$game" ] || xdotool windowactivate --sync "$game"; }
 shots() { find "$home/ss" -name 'LvUP*' 2>/dev/null | wc -l; }
 riseAndFall() {
     gameInFront

@@ -10,14 +10,11 @@ mv=$1 config=$2 work=$3
 freshHome "$work" "$config" AutoStart=0
 # An earlier run's log, which the first start keeps as the backup.
 printf '2007/03/08 10:00:00 earlier run\r\n' >"$home/debug.txt"
-pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
-trap cleanup EXIT
 
 "$mv" --home "$home" &
 first=$!
 pids+=($first)
-waitFor 10 windowId '^Mirvalto  for KARVU Client 2\.0    Ver\.2\.20$' || fail "no main window"
+waitFor 10 windowId "$mainTitle" || fail "no main window"
 # The window manager's first resizes are logged too: wait until the log has settled.
 settled() {
     debugLog "$home" | grep -q 'Program StartUp Complete ' || return 1

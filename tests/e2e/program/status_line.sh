@@ -9,23 +9,17 @@ source "$here/lib.sh"
 mv=$1 sim=$2 config=$3 work=$4
 
 freshHome "$work" "$config" CaptureInterval=0 AutoStart=1 StartDelay=0
-pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
-trap cleanup EXIT
 
 # 0.01 % every half second of real time: 0.01 % every five seconds of the program's time, which
 # is 7.2 % an hour. Each ten-second capture of the program finds two gains, so no interval is
 # idle.
 for i in $(seq 1 400); do echo "$((i / 2)).$((i % 2 * 5)) gain exp 0.01"; done >"$work/timeline"
-"$sim" --level 10 --exp 40.00 --money 1000 --timeline "$work/timeline" &
-pids+=($!)
-waitFor 10 windowId '^KARVU Client 2\.0$' || fail "the stand-in did not appear"
-game=$(windowId '^KARVU Client 2\.0$')
+startStandIn "$sim" --level 10 --exp 40.00 --money 1000 --timeline "$work/timeline"
 
 faketime -f '+0 x10' "$mv" --home "$home" &
 pids+=($!)
-waitFor 20 windowId '^Mirvalto  for KARVU Client 2\.0    Ver\.2\.20$' || fail "no main window"
-main=$(windowId '^Mirvalto  for KARVU Client 2\.0    Ver\.2\.20$')
+waitFor 20 windowId "$mainTitle" || fail "no main window"
+main=$(windowId "$mainTitle")
 
 # The status line is the window's bottom row, 8 px above its lower edge; its text is copied as
 # a user would.
@@ -40,7 +34,6 @@ copyStatusLine() {
     xdotool windowactivate --sync "$game"
 }
 says() { copyStatusLine >"$work/status.txt" 2>/dev/null && grep -qE "$1" "$work/status.txt"; }
-gameInFront() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$game" ] || xdotool windowactivate --sync "$game"; }
 
 waitFor 30 says '^計測中…$' || fail "no 計測中… at the start: $(cat "$work/status.txt")"
 # Ten minutes of the program's time are one of real time; a few seconds more for the captures.
