@@ -24,34 +24,36 @@ std::vector<OptionControl> buildControls() {
     std::vector<OptionControl> controls;
     for (const SettingsField* f : dialogFields())
         controls.push_back({f, f->dialog});
-    DialogControl debug;
-    debug.kind = ControlKind::Check;
-    debug.page = 1;
-    debug.row = 9;
-    debug.control = "chkDebug";
-    debug.caption = "デバッグモード(遅くなります)";
-    controls.push_back({nullptr, debug, RunValue::DebugMode});
-    // Our own settings, kept in Mirvalto.ini.
-    DialogControl statusLine;
-    statusLine.kind = ControlKind::Check;
-    statusLine.page = 1;
-    statusLine.row = 11;
-    statusLine.control = "chkStatusLine";
-    statusLine.caption = "ステータス行を表示";
-    controls.push_back({nullptr, statusLine, RunValue::StatusLine});
-    DialogControl window;
-    window.kind = ControlKind::Number;
-    window.page = 1;
-    window.row = 11;
-    window.column = 1;
-    window.control = "lblStatusWindow";
-    window.captionControl = "lblStatusWindow_t";
-    window.caption = "直近の集計";
-    window.unitControl = "lblStatusWindow_u";
-    window.unit = "分";
-    window.guide = "直近の時給を集計する時間を\r\n分で入力してください";
-    window.range = {ExtendedSettings::kMinWindowMinutes, ExtendedSettings::kMaxWindowMinutes, 10};
-    controls.push_back({nullptr, window, RunValue::StatusWindowMinutes});
+    // The controls that store nothing in the configuration file: the debug strip, and our
+    // own settings, kept in Mirvalto.ini.
+    controls.push_back({nullptr,
+                        {.kind = ControlKind::Check,
+                         .page = 1,
+                         .row = 9,
+                         .control = "chkDebug",
+                         .caption = "デバッグモード(遅くなります)"},
+                        RunValue::DebugMode});
+    controls.push_back({nullptr,
+                        {.kind = ControlKind::Check,
+                         .page = 1,
+                         .row = 11,
+                         .control = "chkStatusLine",
+                         .caption = "ステータス行を表示"},
+                        RunValue::StatusLine});
+    controls.push_back(
+        {nullptr,
+         {.kind = ControlKind::Number,
+          .page = 1,
+          .row = 11,
+          .column = 1,
+          .control = "lblStatusWindow",
+          .captionControl = "lblStatusWindow_t",
+          .caption = "直近の集計",
+          .unitControl = "lblStatusWindow_u",
+          .unit = "分",
+          .guide = "直近の時給を集計する時間を\r\n分で入力してください",
+          .range = {ExtendedSettings::kMinWindowMinutes, ExtendedSettings::kMaxWindowMinutes, 10}},
+         RunValue::StatusWindowMinutes});
     std::stable_sort(controls.begin(), controls.end(), [](const auto& a, const auto& b) {
         return std::tie(a.dialog.page, a.dialog.row, a.dialog.column) <
                std::tie(b.dialog.page, b.dialog.row, b.dialog.column);
