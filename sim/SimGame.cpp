@@ -143,6 +143,28 @@ std::optional<WindowAction> SimGame::apply(const std::string& line, std::string&
     return std::nullopt;
 }
 
+bool SimGame::takeStartOption(const std::string& option, const std::string& value) {
+    if (option == "--title") {
+        title = value;
+    } else if (option == "--level" || option == "--exp" || option == "--money") {
+        startCommands.push_back("set " + option.substr(2) + " " + value);
+    } else if (option == "--font") {
+        startCommands.push_back("font " + value);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool SimGame::applyStartCommands(std::string& error) {
+    for (const std::string& command : startCommands) {
+        if (!apply(command, error)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::optional<std::vector<TimedCommand>> parseTimeline(const std::string& text,
                                                        std::string& error) {
     std::vector<TimedCommand> commands;

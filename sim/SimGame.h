@@ -24,9 +24,17 @@ class SimGame {
     GameReadings readings;
     std::string title = "KARVU Client 2.0";
     GameScreen::Font font = GameScreen::Font::Standard;
+    std::vector<std::string> startCommands;
 
     // Applies one command. nullopt (and an explanation in error) when the line is not one.
     std::optional<WindowAction> apply(const std::string& line, std::string& error);
+
+    // The start options every stand-in takes: --title T, and --level, --exp, --money and
+    // --font, which become commands applied by applyStartCommands once all options are read.
+    // False for any other option.
+    bool takeStartOption(const std::string& option, const std::string& value);
+    // False, with the first command's error, when a start option's value is not valid.
+    bool applyStartCommands(std::string& error);
 
     // "56.78" as hundredths of a percent; nullopt for anything else.
     static std::optional<long long> parseHundredths(const std::string& text);

@@ -242,7 +242,6 @@ int main(int argc, char** argv) {
     std::string timelinePath;
     std::string buttonLogPath;
     bool helperWindow = false;
-    std::vector<std::string> startCommands;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--help") {
@@ -254,13 +253,10 @@ int main(int argc, char** argv) {
             return 2;
         }
         std::string value = argv[++i];
-        if (arg == "--title") {
-            game.title = value;
-        } else if (arg == "--level" || arg == "--exp" || arg == "--money") {
-            startCommands.push_back("set " + arg.substr(2) + " " + value);
-        } else if (arg == "--font") {
-            startCommands.push_back("font " + value);
-        } else if (arg == "--control") {
+        if (game.takeStartOption(arg, value)) {
+            continue;
+        }
+        if (arg == "--control") {
             controlPath = value;
         } else if (arg == "--helper-window") {
             helperWindow = value == "yes";
@@ -273,12 +269,9 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    for (const std::string& command : startCommands) {
-        std::string error;
-        if (!game.apply(command, error)) {
-            std::fprintf(stderr, "karvu-sim: %s\n", error.c_str());
-            return 2;
-        }
+    if (std::string error; !game.applyStartCommands(error)) {
+        std::fprintf(stderr, "karvu-sim: %s\n", error.c_str());
+        return 2;
     }
     std::vector<mv::sim::TimedCommand> timeline;
     if (!timelinePath.empty()) {

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/TextFile.h"
+#include "platform/FileSystem.h"
+#include "platform/win32/Win32InstanceGuard.h"
+#include "platform/win32/Win32Shell.h"
+#include "platform/windows/WideText.h"
+#include "support/TestFolder.h"
+
+namespace mv {
+namespace {
+
+// This test program doubles as the child the tests start: with MV_CHILD_RECORD set it writes
+// its command line and its own path there and ends; with MV_CHILD_CLAIM it claims that folder,
+// says so in MV_CHILD_CLAIM.claimed and waits to be killed. Both before any test runs.
+[[maybe_unused]] const bool kChildRole = [] {
+    if (const char* record = std::getenv("MV_CHILD_RECORD")) {
+        wchar_t self[MAX_PATH];
+        DWORD n = ::GetModuleFileNameW(nullptr, self, MAX_PATH);
+        std::string text = fromWide(::GetCommandLineW()) + "\n" + fromWide({self, n});
+        (void)writeFileAtomic(record, text);
+        ::ExitProcess(0);
+    }
+    if (const char* folder = std::getenv("MV_CHILD_CLAIM")) {
+        static Win32InstanceGuard guard;
+        (void)writeFileAtomic(std::string(folder) + ".claimed", guard.claim(folder) ? "1" : "0");
+        ::Sleep(INFINITE);
+    }
+    return false;
+}();
+
+bool waitFor(const std::string& path) {
+    for (int i = 0; i < 300 && !files::exists(path); ++i) {
+        ::Sleep(20);
+    }
+    return files::exists(path);
+}
+
+// Starts this program again with one variable set for it.
+PROCESS_INFORMATION startChild(const wchar_t* variable, const std::string& value) {
+    ::SetEnvironmentVariableW(variable, toWide(value).c_str());
+    wchar_t self[MAX_PATH];
+    ::GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring commandLine = L"\"" + std::wstring(self) + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION child{};
+    ::CreateProcessW(self, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                     &startup, &child);
+    ::SetEnvironmentVariableW(variable, nullptr);
+    return child;
+}
+
+TEST(Win32InstanceGuard, OneClaimPerFolderUntilItsOwnerEndsOrIsKilled) {
+    test::TestFolder folder;
+    const std::string a = folder.file("a"), b = folder.file("b");
+    ASSERT_TRUE(files::createFolder(a) == 0 && files::createFolder(b) == 0);
+    {
+        Win32InstanceGuard first;
+        ASSERT_TRUE(first.claim(a));
+        Win32InstanceGuard second;
+        EXPECT_FALSE(second.claim(a));
+        EXPECT_FALSE(second.claim(folder.path() + "\\A\\"))
+            << "the same folder by another spelling";
+        EXPECT_TRUE(second.claim(b));
+    }
+    Win32InstanceGuard later;
+    EXPECT_TRUE(later.claim(a)) << "a claim ends with its owner";
+
+    // Another process holds the claim and is killed: the next claim goes through.
+    PROCESS_INFORMATION child = startChild(L"MV_CHILD_CLAIM", b);
+    ASSERT_NE(child.hProcess, nullptr);
+    ASSERT_TRUE(waitFor(b + ".claimed"));
+    EXPECT_EQ(test::readBytes(b + ".claimed"), "1");
+    Win32InstanceGuard refused;
+    EXPECT_FALSE(refused.claim(b));
+    ::TerminateProcess(child.hProcess, 9);
+    ::WaitForSingleObject(child.hProcess, 10000);
+    ::CloseHandle(child.hThread);
+    ::CloseHandle(child.hProcess);
+    Win32InstanceGuard afterKill;
+    EXPECT_TRUE(afterKill.claim(b));
+}
+
+TEST(Win32Shell, StartsAProgramWhoseNameAShellWouldSplitAsItself) {
+    test::TestFolder folder;
+    const std::string dir = folder.file("my tools & more; here");
+    ASSERT_EQ(files::createFolder(dir), 0);
+    const std::string companion = dir + "\\run & go; now.exe";
+    wchar_t self[MAX_PATH];
+    DWORD n = ::GetModuleFileNameW(nullptr, self, MAX_PATH);
+    ASSERT_EQ(files::copy(fromWide({self, n}), companion), 0);
+
+    const std::string record = folder.file("record.txt");
+    ::SetEnvironmentVariableW(L"MV_CHILD_RECORD", toWide(record).c_str());
+    Win32Shell shell;
+    const bool started = shell.startProgram(companion);
+    ::SetEnvironmentVariableW(L"MV_CHILD_RECORD", nullptr);
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(waitFor(record));
+    const std::string text = test::readBytes(record);
+    const std::string commandLine = text.substr(0, text.find('\n'));
+    const std::string started_as = text.substr(text.find('\n') + 1);
+    EXPECT_EQ(commandLine, "\"" + companion + "\"") << "its own name, quoted, and nothing else";
+    EXPECT_EQ(std::filesystem::path(toWide(started_as)), std::filesystem::path(toWide(companion)));
+
+    EXPECT_FALSE(shell.startProgram(folder.file("none.exe")));
+    EXPECT_FALSE(shell.startProgram(""));
+}
+
+}  // namespace
+}  // namespace mv
