@@ -12,14 +12,14 @@
 #include "platform/fake/FakeWindowSystem.h"
 #include "platform/fake/GameScreen.h"
 #include "support/ProgramConfig.h"
-#include "support/TestFolder.h"
+#include "support/OneShotFixture.h"
 
 namespace mv {
 namespace {
 
 namespace fs = std::filesystem;
 
-class ReadCommandTest : public ::testing::Test {
+class ReadCommandTest : public test::OneShotFixture {
   protected:
     void SetUp() override {
         game = windows.addWindow(kDefaultTargetWindowName,
@@ -27,14 +27,9 @@ class ReadCommandTest : public ::testing::Test {
     }
 
     int run(std::vector<std::string> args) {
-        out.str("");
-        err.str("");
+        clearOutput();
         return ReadCommand::run(
-            args, home.string(),
-            [this]() -> std::unique_ptr<WindowSystem> {
-                return available ? std::make_unique<FakeWindowSystem>(windows) : nullptr;
-            },
-            out, err);
+            args, home.string(), [this] { return openWindows(); }, out, err);
     }
 
     void writeConfig(const Settings& settings) { test::writeConfig(home, settings); }
@@ -47,14 +42,6 @@ class ReadCommandTest : public ::testing::Test {
         std::sort(names.begin(), names.end());
         return names;
     }
-
-    test::TestFolder folder;
-    fs::path home = folder.path();
-    FakeWindowSystem windows;
-    WindowHandle game;
-    bool available = true;
-    std::ostringstream out;
-    std::ostringstream err;
 };
 
 TEST_F(ReadCommandTest, PrintsTheThreeReadingsAndWritesNothing) {

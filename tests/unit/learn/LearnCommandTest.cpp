@@ -10,7 +10,7 @@
 #include "platform/fake/FakeWindowSystem.h"
 #include "platform/fake/GameScreen.h"
 #include "support/ProgramConfig.h"
-#include "support/TestFolder.h"
+#include "support/OneShotFixture.h"
 
 namespace mv {
 namespace {
@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using GameScreen::Font;
 
-class LearnCommandTest : public ::testing::Test {
+class LearnCommandTest : public test::OneShotFixture {
   protected:
     void SetUp() override {
         Settings s;
@@ -31,21 +31,16 @@ class LearnCommandTest : public ::testing::Test {
         windows.setClient(game, GameScreen::render(Settings{}, r, 800, 600, font));
     }
 
-    std::unique_ptr<WindowSystem> open() {
-        return available ? std::make_unique<FakeWindowSystem>(windows) : nullptr;
-    }
-
     int learn(std::vector<std::string> args) {
-        out.str("");
-        err.str("");
+        clearOutput();
         return LearnCommand::run(
-            args, home.string(), [this] { return open(); }, out, err);
+            args, home.string(), [this] { return openWindows(); }, out, err);
     }
 
     std::string read() {
         std::ostringstream readOut, readErr;
         ReadCommand::run(
-            {"--read"}, home.string(), [this] { return open(); }, readOut, readErr);
+            {"--read"}, home.string(), [this] { return openWindows(); }, readOut, readErr);
         return readOut.str();
     }
 
@@ -53,14 +48,6 @@ class LearnCommandTest : public ::testing::Test {
         auto bytes = readFileBytes((home / kConfigFileName).string());
         return bytes ? bytes.value() : std::string();
     }
-
-    test::TestFolder folder;
-    fs::path home = folder.path();
-    FakeWindowSystem windows;
-    WindowHandle game;
-    bool available = true;
-    std::ostringstream out;
-    std::ostringstream err;
 };
 
 TEST_F(LearnCommandTest, LearnsTheSecondFontInRunsAndTellsWhatIsStillUnknown) {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+
+#include "platform/fake/FakeWindowSystem.h"
+#include "support/TestFolder.h"
+
+namespace mv::test {
+
+// A program folder and a desktop for the one-shot commands (--read, --learn); the game's
+// window is the test's to add. With available false there is no desktop at all.
+class OneShotFixture : public ::testing::Test {
+  protected:
+    std::unique_ptr<WindowSystem> openWindows() {
+        return available ? std::make_unique<FakeWindowSystem>(windows) : nullptr;
+    }
+
+    void clearOutput() {
+        out.str("");
+        err.str("");
+    }
+
+    TestFolder folder;
+    std::filesystem::path home = folder.path();
+    FakeWindowSystem windows;
+    WindowHandle game;
+    bool available = true;
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+}  // namespace mv::test
