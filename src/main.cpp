@@ -19,6 +19,7 @@
 #include "ui/FormPopup.h"
 #include "ui/QtClock.h"
 #include "ui/QtQuestions.h"
+#include "ui/QtTranslation.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
     }
 
     QApplication qapp(argc, argv);
+    mv::installJapaneseQtTranslation();
     mv::App app;
     app.programFolder = home;
     mv::QtClock clock;

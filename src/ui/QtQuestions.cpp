@@ -1,5 +1,6 @@
 #include "ui/QtQuestions.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -38,12 +39,32 @@ QMessageBox::Icon boxIcon(MsgIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// The buttons' own words, set on every box so that they are Japanese under any locale and
+// with or without Qt's translation.
+void nameButtons(QMessageBox& box) {
+    const struct {
+        QMessageBox::StandardButton button;
+        const char* text;
+    } names[] = {
+        {QMessageBox::Yes, "はい"},
+        {QMessageBox::No, "いいえ"},
+        {QMessageBox::Ok, "OK"},
+        {QMessageBox::Cancel, "キャンセル"},
+    };
+    for (const auto& n : names) {
+        if (QAbstractButton* b = box.button(n.button)) {
+            b->setText(QString::fromUtf8(n.text));
+        }
+    }
+}
+
 }  // namespace
 
 MsgAnswer QtQuestions::ask(const std::string& text, const std::string& title, MsgButtons buttons,
                            MsgIcon icon) {
     QMessageBox box(boxIcon(icon), qtText(title), qtText(text), standardButtons(buttons),
                     QApplication::activeWindow());
+    nameButtons(box);
     switch (box.exec()) {
         case QMessageBox::Yes:
             return MsgAnswer::Yes;

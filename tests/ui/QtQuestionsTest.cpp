@@ -4,8 +4,12 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <set>
+#include <string>
+
 #include "QtApp.h"
 #include "ui/QtQuestions.h"
+#include "ui/QtTranslation.h"
 
 namespace mv {
 namespace {
@@ -16,7 +20,7 @@ struct Answer {
     QString text;
     QString title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QStringList buttons;
+    std::set<std::string> buttons;
 };
 
 void answerNextBox(Answer& a) {
@@ -27,27 +31,30 @@ void answerNextBox(Answer& a) {
         a.title = box->windowTitle();
         a.icon = box->icon();
         for (QAbstractButton* b : box->buttons()) {
-            a.buttons << QString::number(box->standardButton(b));
+            a.buttons.insert(b->text().toStdString());
         }
         box->button(a.press)->click();
     });
 }
 
-TEST(QtQuestionsTest, ShowsTheTextWithTheButtonsAndReturnsTheOnePressed) {
+TEST(QtQuestionsTest, ShowsTheTextWithJapaneseButtonsAndReturnsTheOnePressed) {
     test::qtApp();
     QtQuestions questions;
     struct Case {
         MsgButtons buttons;
         QMessageBox::StandardButton press;
         MsgAnswer expected;
-        int buttonCount;
+        std::set<std::string> buttonTexts;
     };
     const Case cases[] = {
-        {MsgButtons::Ok, QMessageBox::Ok, MsgAnswer::Ok, 1},
-        {MsgButtons::YesNo, QMessageBox::No, MsgAnswer::No, 2},
-        {MsgButtons::YesNo, QMessageBox::Yes, MsgAnswer::Yes, 2},
-        {MsgButtons::OkCancel, QMessageBox::Cancel, MsgAnswer::Cancel, 2},
-        {MsgButtons::YesNoCancel, QMessageBox::Cancel, MsgAnswer::Cancel, 3},
+        {MsgButtons::Ok, QMessageBox::Ok, MsgAnswer::Ok, {"OK"}},
+        {MsgButtons::YesNo, QMessageBox::No, MsgAnswer::No, {"はい", "いいえ"}},
+        {MsgButtons::YesNo, QMessageBox::Yes, MsgAnswer::Yes, {"はい", "いいえ"}},
+        {MsgButtons::OkCancel, QMessageBox::Cancel, MsgAnswer::Cancel, {"OK", "キャンセル"}},
+        {MsgButtons::YesNoCancel,
+         QMessageBox::Cancel,
+         MsgAnswer::Cancel,
+         {"はい", "いいえ", "キャンセル"}},
     };
     for (const Case& c : cases) {
         Answer a{c.press, {}, {}, QMessageBox::NoIcon, {}};
@@ -57,8 +64,17 @@ TEST(QtQuestionsTest, ShowsTheTextWithTheButtonsAndReturnsTheOnePressed) {
         EXPECT_EQ(a.text.toStdString(), "一行目\n二行目");
         EXPECT_EQ(a.title.toStdString(), "エラー");
         EXPECT_EQ(a.icon, QMessageBox::Information);
-        EXPECT_EQ(a.buttons.size(), c.buttonCount);
+        // Japanese whatever the locale (the tests run under C.UTF-8).
+        EXPECT_EQ(a.buttons, c.buttonTexts);
     }
+}
+
+TEST(QtQuestionsTest, QtsOwnTextsComeInJapaneseOnceItsTranslationIsInstalled) {
+    test::qtApp();
+    ASSERT_TRUE(installJapaneseQtTranslation()) << "qt6-translations-l10n is not installed";
+    // A second call keeps the one translator.
+    EXPECT_TRUE(installJapaneseQtTranslation());
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), "キャンセル");
 }
 
 }  // namespace
