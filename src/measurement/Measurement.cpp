@@ -550,10 +550,24 @@ void Measurement::displaySummary() {
 // ---- small helpers ------------------------------------------------------------------------
 
 void Measurement::writeRateLog(const std::string& text, RateLogMode mode) {
-    // A record that cannot be written is lost; logging goes on at the next measurement.
+    // A record that cannot be written is lost; logging goes on at the next measurement. The
+    // user hears of it once when the writes start failing and once when they work again.
     ErrorTrap trap;
-    trap.note(RateLog(m_app.settings, m_cycle.LoggingStamp, text, mode));
+    const Status written = RateLog(m_app.settings, m_cycle.LoggingStamp, text, mode);
+    trap.note(written);
     trap.finish(m_app, "RateLog");
+    if (m_cycle.LoggingStamp.empty() || bool(written) != m_rateLogFailing) {
+        return;
+    }
+    const std::string path = RateLogPath(m_app.settings, m_cycle.LoggingStamp);
+    m_rateLogFailing = !written;
+    if (m_rateLogFailing) {
+        appendLog(std::string(kRateLogUnwritable) + " : " + path);
+        ShowPopupMessage(m_app, std::string(kRateLogUnwritable) + "\r\n" + path, "エラー",
+                         kPopupFontSize);
+    } else {
+        appendLog(std::string(kRateLogRecovered) + " : " + path);
+    }
 }
 
 void Measurement::addGraphSample(Fixed rateE, Fixed rateM) {

@@ -92,6 +92,7 @@ class Measurement {
     CycleControl m_cycle;
     ResultPanel m_panel;
     RecentRates m_recent;
+    bool m_rateLogFailing = false;  // the last rate log write failed, and the user was told
 };
 
 }  // namespace mv

@@ -15,6 +15,11 @@ inline constexpr const char* kRateLogCsvHeader =
     " 月日 時刻  ,   Lv  ,      Exp   ,         両      ,   獲得Exp  ,        獲得両    , 経過(分) "
     ", Exp時給(%) ,    両時給(k) ";
 
+// What the log box (and, for a failure, the popup) says when the writes start failing and
+// when they work again; the file's path follows.
+inline constexpr const char* kRateLogUnwritable = "レート記録ファイルに書き込めません";
+inline constexpr const char* kRateLogRecovered = "レート記録ファイルへの書き込みが回復しました";
+
 // RateLog's modes, with the program's numbers.
 enum class RateLogMode { Record = 0, Header = 1 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -151,7 +152,20 @@ TEST(RateLogScenario, AnUnwritableFolderLosesThoseRecordsOnly) {
     std::filesystem::rename(folder, run.folder.file("moved"));
     { std::ofstream(folder) << "not a folder"; }
     run.runUntil(1100);
-    EXPECT_EQ(run.logLines().size(), 5u) << "the measurements go on";
+    // The measurements go on; the first lost record says so once, in the log box and in the
+    // popup, which does not stop the cycle.
+    const std::string failed = "レート記録ファイルに書き込めません : " + file;
+    const std::vector<std::string> during = run.logLines();
+    ASSERT_EQ(during.size(), 6u);
+    EXPECT_EQ(during[4], failed);
+    EXPECT_EQ(std::count(during.begin(), during.end(), failed), 1);
+    std::vector<std::string> shown;
+    for (const RecordingPopup::Call& call : run.popup.calls()) {
+        if (call.show) {
+            shown.push_back(call.text);
+        }
+    }
+    EXPECT_EQ(shown, std::vector<std::string>{"レート記録ファイルに書き込めません\r\n" + file});
     int traps = 0;
     for (const std::string& line : run.debugEntries()) {
         traps += line.find("Error Trap : RateLog : CODE") != std::string::npos;
@@ -164,6 +178,10 @@ TEST(RateLogScenario, AnUnwritableFolderLosesThoseRecordsOnly) {
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_TRUE(run.bytes(file).starts_with(kept));
     EXPECT_TRUE(lines[2].starts_with("05/29 18:44")) << lines[2];
+    // The next record that is written says so, once.
+    const std::vector<std::string> after = run.logLines();
+    ASSERT_EQ(after.size(), 8u);
+    EXPECT_EQ(after[7], "レート記録ファイルへの書き込みが回復しました : " + file);
 }
 
 // A FIFO where the month's file belongs: the records are lost at once, never waited for, and
