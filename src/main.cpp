@@ -3,12 +3,14 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
 
 #include "run/App.h"
+#include "app/DebugLog.h"
+#include "app/DisplayCheck.h"
+#include "startup/CommandLine.h"
 #include "startup/Startup.h"
 #include "capture/ReadCommand.h"
 #include "learn/LearnCommand.h"
@@ -17,18 +19,22 @@
 #include "platform/WindowSystem.h"
 #include "ui/FormMain.h"
 #include "ui/FormPopup.h"
+#include "ui/QtEndSignals.h"
 #include "ui/QtClock.h"
 #include "ui/QtQuestions.h"
 #include "ui/QtTranslation.h"
+#include "ui/UiFont.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: mirvalto [--home DIR] [--version] [--help]\n"
-    "  --home DIR  the program's folder: configuration, debug log, help documents and the\n"
-    "              default save folder (default: the folder of the executable)\n"
-    "  --version   print the version and exit\n"
-    "  --help      print this text and exit\n"
+    "usage: mirvalto [--home DIR] [-V|--version] [-h|--help]\n"
+    "  --home DIR     the program's folder (it must exist): configuration, debug log and the\n"
+    "                 default save folder. Without it: the folder of the executable where\n"
+    "                 that can be written, otherwise $XDG_DATA_HOME/mirvalto\n"
+    "                 (~/.local/share/mirvalto), made at the first start\n"
+    "  -V, --version  print the version and exit\n"
+    "  -h, --help     print this text and exit\n"
     "\n"
     "       mirvalto --read [--home DIR] [--dump]\n"
     "  reads the game window once with the folder's configuration and prints level, exp and\n"
@@ -42,44 +48,51 @@ constexpr const char* kUsage =
     "  values until every digit is known; exit 0 all areas learned, 1 an area unchanged (the\n"
     "  reason is printed), 2 no game window, 3 bad arguments\n";
 
+std::string defaultProgramFolder() {
+    const std::string executable = mv::files::executableFolder();
+    return mv::defaultProgramFolder(executable, mv::files::writableFolder(executable),
+                                    std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     // Reading the game window needs no toolkit: it runs before Qt touches the display.
     if (mv::ReadCommand::requested(argc, argv)) {
         return mv::ReadCommand::run(
-            {argv + 1, argv + argc}, mv::files::executableFolder(),
-            [] { return mv::loadWindowSystem(); }, std::cout, std::cerr);
+            {argv + 1, argv + argc}, defaultProgramFolder(), [] { return mv::loadWindowSystem(); },
+            std::cout, std::cerr);
     }
 
     if (mv::LearnCommand::requested(argc, argv)) {
         return mv::LearnCommand::run(
-            {argv + 1, argv + argc}, mv::files::executableFolder(),
-            [] { return mv::loadWindowSystem(); }, std::cout, std::cerr);
+            {argv + 1, argv + argc}, defaultProgramFolder(), [] { return mv::loadWindowSystem(); },
+            std::cout, std::cerr);
     }
 
-    std::string home = mv::files::executableFolder();
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help") {
-            std::cout << kUsage;
+    const mv::CommandLine line = mv::parseCommandLine({argv + 1, argv + argc});
+    switch (line.action) {
+        case mv::CommandLine::Action::Help:
+            std::cout << kUsage << "\nThe program's folder here: " << defaultProgramFolder()
+                      << "\n";
             return 0;
-        }
-        if (arg == "--version") {
+        case mv::CommandLine::Action::Version:
             std::cout << "Mirvalto " << mv::kAppVersion << "\n";
             return 0;
-        }
-        if (arg == "--home" && i + 1 < argc) {
-            std::error_code error;
-            auto absolute = std::filesystem::absolute(argv[++i], error);
-            home = (error ? std::filesystem::path(argv[i]) : absolute).lexically_normal().string();
-            while (home.size() > 1 && home.back() == '/') {
-                home.pop_back();
-            }
-            continue;
-        }
-        std::cerr << "mirvalto: unknown argument " << arg << "\n" << kUsage;
-        return 2;
+        case mv::CommandLine::Action::BadArguments:
+            std::cerr << line.error << kUsage;
+            return mv::kBadArgumentsExit;
+        case mv::CommandLine::Action::Run:
+            break;
+    }
+    // Qt ends the process when it finds no display: say what is needed before it starts.
+    if (!mv::loadWindowSystem()) {
+        std::cerr << mv::noDisplayMessage(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+        return 1;
+    }
+    const std::string home = line.home ? *line.home : defaultProgramFolder();
+    if (!line.home) {
+        (void)mv::files::createFolders(home);
     }
 
     QApplication qapp(argc, argv);
@@ -88,6 +101,12 @@ int main(int argc, char** argv) {
     app.programFolder = home;
     mv::QtClock clock;
     mv::QtQuestions questions;
+    if (!mv::files::writableFolder(home)) {
+        // Nothing of the run could be kept: no configuration, no debug log, no rate log.
+        questions.ask("プログラムフォルダに書き込めません。\r\n" + home, "起動エラー",
+                      mv::MsgButtons::Ok, mv::MsgIcon::Critical);
+        return 1;
+    }
     std::unique_ptr<mv::Platform> platform = mv::loadPlatform();
     mv::FormPopup popup(app);
     app.ports.clock = &clock;
@@ -99,12 +118,18 @@ int main(int argc, char** argv) {
     if (!mv::runStartup(app, services)) {
         return 1;
     }
+    mv::FontCheck(app);
     // The final unload step has written the last lines: nothing is left to wait for.
     mv::FormMain window(app, popup, [] {
         std::fflush(nullptr);
         std::_Exit(0);
     });
     popup.setOwner(&window);
+    // A logout, kill or Ctrl+C closes the program as "終了" does.
+    mv::QtEndSignals endSignals([&app, &window](const std::string& name) {
+        mv::DebugLog(app, "Received " + name + " ");
+        window.controller().closeProgram();
+    });
     // The load step waits inside the event loop (the start delay), so it runs from within it.
     QTimer::singleShot(0, &window, [&window] { window.controller().load(); });
     return qapp.exec();

@@ -1,7 +1,9 @@
 #include "capture/OneShotCommand.h"
 
+#include <cstdlib>
 #include <ostream>
 
+#include "app/DisplayCheck.h"
 #include "capture/Capture.h"
 #include "run/App.h"
 
@@ -21,7 +23,7 @@ WindowHandle findGameWindow(App& app,
                             std::unique_ptr<WindowSystem>& windows, std::ostream& err) {
     windows = openWindows();
     if (!windows) {
-        err << "mirvalto: no display to look for \"" << app.settings.TargetWindowName << "\" on\n";
+        err << noDisplayMessage(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
         return {};
     }
     app.ports.windows = windows.get();

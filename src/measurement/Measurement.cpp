@@ -559,7 +559,7 @@ void Measurement::writeRateLog(const std::string& text, RateLogMode mode) {
     if (m_cycle.LoggingStamp.empty() || bool(written) != m_rateLogFailing) {
         return;
     }
-    const std::string path = RateLogPath(m_app.settings, m_cycle.LoggingStamp);
+    const std::string path = rateLogPath(m_app.settings, m_cycle.LoggingStamp);
     m_rateLogFailing = !written;
     if (m_rateLogFailing) {
         appendLog(std::string(kRateLogUnwritable) + " : " + path);

@@ -59,6 +59,11 @@ int copy(const std::string& from, const std::string& to);
 // Makes the entries of a folder (a finished replace) durable, where the system needs that.
 void syncFolder(const std::string& path);
 
+// A folder is at path, and this process may create and change files in it.
+bool writableFolder(const std::string& path);
+// Creates a folder and the folders above it that are missing.
+int createFolders(const std::string& path);
+
 // The English description of an error number these calls return, whatever the language of
 // the system.
 std::string errorText(int number);

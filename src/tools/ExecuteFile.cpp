@@ -40,16 +40,22 @@ void launch(App& app, const std::string& target, bool program, int waitMs,
     if (pointer) {
         pointer(true);
     }
-    if (program) {
-        app.ports.shell->startProgram(target);
-    } else {
-        app.ports.shell->open(target);
-    }
+    const bool started =
+        program ? app.ports.shell->startProgram(target) : app.ports.shell->open(target);
     WaitMs(*app.ports.clock, waitMs);
     if (pointer) {
         pointer(false);
     }
     DebugLog(app, finishLine);
+    if (!program && !started) {
+        // Without an opener (xdg-utils) or an application for the document nothing would show.
+        DebugLog(app, "Execution Opener Failed  " + target);
+        app.ports.questions->ask(
+            target +
+                "を開けませんでした。\r\n開くには xdg-open (xdg-utils パッケージ) と、"
+                "文書を開くアプリケーション(ブラウザなど)が必要です。",
+            kExecuteErrorTitle, MsgButtons::Ok);
+    }
 }
 
 }  // namespace

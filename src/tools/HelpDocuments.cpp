@@ -1,8 +1,11 @@
 #include "tools/HelpDocuments.h"
 
+#include <filesystem>
+
 #include "run/App.h"
 #include "app/DebugLog.h"
 #include "app/Paths.h"
+#include "platform/FileSystem.h"
 
 namespace mv {
 
@@ -18,9 +21,9 @@ struct HelpRow {
 HelpRow rowOf(HelpDocument document) {
     switch (document) {
         case HelpDocument::QuickReference:
-            return {"とりあえず始めよう.mht", "Click : Show Quick Reference "};
+            return {"とりあえず始めよう.html", "Click : Show Quick Reference "};
         case HelpDocument::HowToUse:
-            return {"使用方法K.mht", "Click : Show How To Use "};
+            return {"使用方法K.html", "Click : Show How To Use "};
         case HelpDocument::ReadMe:
             break;
     }
@@ -29,10 +32,28 @@ HelpRow rowOf(HelpDocument document) {
 
 }  // namespace
 
+std::vector<std::string> helpFolders(const std::string& programFolder,
+                                     const std::string& executableFolder) {
+    const std::filesystem::path data = joinPath(executableFolder, MV_DATA_FROM_BIN);
+    return {programFolder, executableFolder, data.lexically_normal().string()};
+}
+
+std::string helpDocumentPath(HelpDocument document, const std::vector<std::string>& folders) {
+    const std::string name = rowOf(document).fileName;
+    for (const std::string& folder : folders) {
+        if (FileExists(joinPath(folder, name))) {
+            return joinPath(folder, name);
+        }
+    }
+    return joinPath(folders.front(), name);
+}
+
 void showHelpDocument(App& app, HelpDocument document, const BusyPointer& pointer) {
     const HelpRow row = rowOf(document);
     DebugLog(app, row.clickLine);
-    ExecuteFile(app, joinPath(app.programFolder, row.fileName), kHelpWaitMs, pointer);
+    ExecuteFile(
+        app, helpDocumentPath(document, helpFolders(app.programFolder, files::executableFolder())),
+        kHelpWaitMs, pointer);
 }
 
 }  // namespace mv

@@ -2,6 +2,11 @@
 
 #include <QFontDatabase>
 #include <QStringList>
+#include <string>
+
+#include "run/App.h"
+#include "app/DebugLog.h"
+#include "platform/Questions.h"
 
 namespace mv {
 namespace {
@@ -9,18 +14,38 @@ namespace {
 constexpr int kHalfWidthPx = 6;
 constexpr int kCellHeightPx = 2 * kHalfWidthPx;
 
-QString japaneseFixedFamily() {
-    // Both draw half-width characters at half their height and full-width ones square.
+// The Japanese families, the preferred first; both draw half-width characters at half their
+// height and full-width ones square.
+constexpr const char* kJapaneseFamilies[] = {"IPAGothic", "Noto Sans Mono CJK JP"};
+
+QString installedJapaneseFamily() {
     const QStringList families = QFontDatabase::families();
-    for (const char* name : {"IPAGothic", "Noto Sans Mono CJK JP"}) {
+    for (const char* name : kJapaneseFamilies) {
         if (families.contains(QString::fromLatin1(name))) {
             return QString::fromLatin1(name);
         }
     }
-    return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    return {};
+}
+
+QString japaneseFixedFamily() {
+    const QString family = installedJapaneseFamily();
+    return family.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::FixedFont).family() : family;
 }
 
 }  // namespace
+
+void FontCheck(App& app) {
+    if (!installedJapaneseFamily().isEmpty()) {
+        return;
+    }
+    DebugLog(app, std::string("Font of ") + kJapaneseFamilies[0] + " is Not Find ");
+    app.ports.questions->ask(std::string("日本語フォント ") + kJapaneseFamilies[0] +
+                                 " が見つかりませんでした。\r\n"
+                                 "日本語の文字が正しく表示されません。\r\n"
+                                 "fonts-ipafont-gothic をインストールしてください。",
+                             "フォントチェック", MsgButtons::Ok, MsgIcon::Information);
+}
 
 QFont windowFont() {
     QFont f(japaneseFixedFamily());

@@ -4,10 +4,16 @@
 
 namespace mv {
 
+struct App;
+
 // The Japanese fixed-pitch font of the windows. Sized in pixels, not points, so the log's
 // columns (6 px a half-width character, 73 of them under a 438-pixel header) line up whatever
 // the desktop's font scale. Picked by family name: Qt reports these fonts as proportional.
 QFont windowFont();
+
+// At start-up: without one of the Japanese families every Japanese character is a box, so the
+// debug log gets one line and a box names the package that brings the font.
+void FontCheck(App& app);
 
 // The same family at a point size, bold when asked (the popup's message).
 QFont messageFont(double pointSize, bool bold);

@@ -277,7 +277,7 @@ TEST_F(FormMainTest, HelpItemsOpenTheirDocumentsFromTheProgramFolder) {
     w.menuAction("menuQuick")->trigger();
     EXPECT_EQ(run.shell.calls().size(), 1u);
     ASSERT_EQ(run.questions.asked().size(), 1u);
-    EXPECT_EQ(run.questions.asked()[0].text, "とりあえず始めよう.mhtファイルが見つかりません。");
+    EXPECT_EQ(run.questions.asked()[0].text, "とりあえず始めよう.htmlファイルが見つかりません。");
     EXPECT_TRUE(run.logged("Click : Show Quick Reference "));
 }
 

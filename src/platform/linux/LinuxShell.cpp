@@ -13,6 +13,10 @@ namespace mv {
 
 namespace {
 
+constexpr int kWatchStepMs = 20;
+// How long the desktop's opener is watched for a failure.
+constexpr int kOpenerWatchMs = 1500;
+
 // The executable file that a bare name stands for along PATH; empty when there is none.
 std::string findOnPath(const std::string& name) {
     const char* path = std::getenv("PATH");
@@ -35,9 +39,13 @@ std::string findOnPath(const std::string& name) {
     return {};
 }
 
-// Runs program with argv detached: a short-lived middle child starts it and exits at once, so
-// the program belongs to init and never lingers as our zombie. True when execv succeeded.
-bool spawnDetached(const std::string& program, const std::vector<std::string>& args) {
+// Runs program with argv detached: a short-lived middle child starts it and exits, so the
+// program belongs to init and never lingers as our zombie. True when execv succeeded and, when
+// watchMs is given, the program did not end unsuccessfully within that time (an opener that
+// finds no application for the document ends at once with a failure; one that has started the
+// application may stay until the application closes).
+bool spawnDetached(const std::string& program, const std::vector<std::string>& args,
+                   int watchMs = 0) {
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& a : args) {
@@ -66,7 +74,18 @@ bool spawnDetached(const std::string& program, const std::vector<std::string>& a
             (void)!::write(report[1], &e, sizeof e);
             ::_exit(127);
         }
-        ::_exit(child < 0 ? 1 : 0);
+        if (child < 0) {
+            ::_exit(1);
+        }
+        ::close(report[1]);
+        for (int waited = 0; waited < watchMs; waited += kWatchStepMs) {
+            int childStatus = 0;
+            if (::waitpid(child, &childStatus, WNOHANG) == child) {
+                ::_exit(WIFEXITED(childStatus) && WEXITSTATUS(childStatus) == 0 ? 0 : 2);
+            }
+            ::usleep(kWatchStepMs * 1000);
+        }
+        ::_exit(0);
     }
     ::close(report[1]);
     int status = 0;
@@ -88,7 +107,8 @@ bool LinuxShell::startProgram(const std::string& path) {
 
 bool LinuxShell::open(const std::string& documentOrUrl) {
     const std::string opener = findOnPath("xdg-open");
-    return !documentOrUrl.empty() && !opener.empty() && spawnDetached(opener, {documentOrUrl});
+    return !documentOrUrl.empty() && !opener.empty() &&
+           spawnDetached(opener, {documentOrUrl}, kOpenerWatchMs);
 }
 
 }  // namespace mv

@@ -189,6 +189,18 @@ void syncFolder(const std::string& path) {
     }
 }
 
+bool writableFolder(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+           ::access(path.c_str(), W_OK | X_OK) == 0;
+}
+
+int createFolders(const std::string& path) {
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    return error ? error.value() : 0;
+}
+
 std::string errorText(int number) {
     // strerrordesc_np is the English text whatever LC_MESSAGES says.
     const char* text = strerrordesc_np(number);

@@ -89,9 +89,9 @@ menuCommand() {
 }
 
 # The window manager of the private display starts beside the test; windows activate only
-# once it runs.
+# once it runs. A script that runs without a display has none to wait for.
 wmRunning() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-waitFor 10 wmRunning || true
+[ -z "${DISPLAY:-}" ] || waitFor 10 wmRunning || true
 
 # Programs the test starts in the background (add their ids to pids) end with it.
 pids=()

@@ -90,6 +90,23 @@ TEST(Companion, AStartThatFailsIsNotReported) {
     EXPECT_TRUE(run.debugHas("Execution File Finish "));
 }
 
+TEST(Companion, ADocumentThatTheOpenerCannotOpenIsReported) {
+    Scenario run;
+    run.shell.setAnswer(false);
+    const std::string document = makeFile(run.folder.file("使用方法K.html"), false);
+    ExecuteFile(run.app, document, 500);
+    ExecuteUrl(run.app, "https://example.org/mirvalto", 500);
+    ASSERT_EQ(run.questions.asked().size(), 2u);
+    EXPECT_EQ(run.questions.asked()[0].text,
+              document +
+                  "を開けませんでした。\r\n開くには xdg-open (xdg-utils パッケージ) と、"
+                  "文書を開くアプリケーション(ブラウザなど)が必要です。");
+    EXPECT_EQ(run.questions.asked()[0].title, "実行エラー");
+    EXPECT_TRUE(run.questions.asked()[1].text.starts_with(
+        "https://example.org/mirvaltoを開けませんでした。"));
+    EXPECT_TRUE(run.debugHas("Execution Opener Failed  " + document));
+}
+
 TEST(Companion, WebAddresses) {
     Scenario run;
     ExecuteUrl(run.app, "https://example.org/mirvalto", 500);
@@ -111,11 +128,11 @@ namespace {
 
 TEST(HelpDocuments, OpenFromTheProgramFolderOrSayWhichIsMissing) {
     test::Scenario run;
-    { std::ofstream(run.folder.file("使用方法K.mht")) << "help"; }
+    { std::ofstream(run.folder.file("使用方法K.html")) << "help"; }
     showHelpDocument(run.app, HelpDocument::HowToUse);
     ASSERT_EQ(run.shell.calls().size(), 1u);
     EXPECT_FALSE(run.shell.calls()[0].program);
-    EXPECT_EQ(run.shell.calls()[0].target, run.folder.file("使用方法K.mht"));
+    EXPECT_EQ(run.shell.calls()[0].target, run.folder.file("使用方法K.html"));
     EXPECT_TRUE(run.debugHas("Click : Show How To Use "));
 
     showHelpDocument(run.app, HelpDocument::ReadMe);
@@ -130,8 +147,41 @@ TEST(HelpDocuments, OpenFromTheProgramFolderOrSayWhichIsMissing) {
 
     showHelpDocument(run.app, HelpDocument::QuickReference);
     EXPECT_EQ(run.questions.asked().back().text,
-              "とりあえず始めよう.mhtファイルが見つかりません。");
+              "とりあえず始めよう.htmlファイルが見つかりません。");
     EXPECT_TRUE(run.debugHas("Click : Show Quick Reference "));
+}
+
+TEST(HelpDocuments, TheFirstHelpFolderThatHoldsTheDocument) {
+    test::TestFolder root;
+    const std::string program = root.file("home");
+    const std::string bin = root.file("prefix/bin");
+    const std::string data = root.file("prefix/share/mirvalto");
+    const std::vector<std::string> folders = helpFolders(program, bin);
+    ASSERT_EQ(folders.size(), 3u);
+    EXPECT_EQ(folders[0], program);
+    EXPECT_EQ(folders[1], bin);
+    EXPECT_EQ(folders[2], data);
+    struct Case {
+        const char* what;
+        std::vector<std::string> holding;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"only installed", {data}, data},
+        {"beside the executable and installed", {bin, data}, bin},
+        {"the user's own copy first", {program, bin, data}, program},
+        {"nowhere: named in the program's folder", {}, program},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(root.file("prefix"));
+        std::filesystem::remove_all(program);
+        for (const std::string& folder : c.holding) {
+            std::filesystem::create_directories(folder);
+            std::ofstream(folder + "/使用方法K.html") << "help";
+        }
+        const std::string path = helpDocumentPath(HelpDocument::HowToUse, folders);
+        EXPECT_EQ(path, c.expected + "/使用方法K.html") << c.what;
+    }
 }
 
 }  // namespace

@@ -71,11 +71,11 @@ TEST(LinuxShell, DocumentsGoToTheDesktopOpenerAsOneArgument) {
     const std::string saved = oldPath ? oldPath : "";
     ::setenv("PATH", (folder.path() + ":" + saved).c_str(), 1);
     LinuxShell shell;
-    const bool opened = shell.open("/docs/使用方法K.mht; rm -rf $HOME");
+    const bool opened = shell.open("/docs/使用方法K.html; rm -rf $HOME");
     ::setenv("PATH", saved.c_str(), 1);
     ASSERT_TRUE(opened);
     ASSERT_TRUE(appears(folder.file("opened")));
-    EXPECT_EQ(contents(folder.file("opened")), "1|/docs/使用方法K.mht; rm -rf $HOME|");
+    EXPECT_EQ(contents(folder.file("opened")), "1|/docs/使用方法K.html; rm -rf $HOME|");
 }
 
 TEST(LinuxShell, NoOpenerNoOpen) {
@@ -87,6 +87,30 @@ TEST(LinuxShell, NoOpenerNoOpen) {
     const bool opened = shell.open("https://example.org/");
     ::setenv("PATH", saved.c_str(), 1);
     EXPECT_FALSE(opened);
+}
+
+TEST(LinuxShell, AnOpenerThatFailsIsAFailedOpen) {
+    struct Case {
+        const char* what;
+        const char* body;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"no application for the document", "exit 3\n", false},
+        {"opened and done", "exit 0\n", true},
+        {"still showing the document", "sleep 3\n", true},
+    };
+    for (const Case& c : cases) {
+        TestFolder folder;
+        writeScript(folder.file("xdg-open"), c.body);
+        const char* oldPath = std::getenv("PATH");
+        const std::string saved = oldPath ? oldPath : "";
+        ::setenv("PATH", (folder.path() + ":" + saved).c_str(), 1);
+        LinuxShell shell;
+        const bool opened = shell.open("/docs/ReadMeK.txt");
+        ::setenv("PATH", saved.c_str(), 1);
+        EXPECT_EQ(opened, c.opened) << c.what;
+    }
 }
 
 }  // namespace
