@@ -80,13 +80,7 @@ waitFor 10 opened || fail "the opener was not called"
     fail "opened: $(cat "$user/opened")"
 [ -z "$(windowId '^実行エラー$')" ] || fail "an error box for the help"
 
-ended() { ! kill -0 "$pid" 2>/dev/null; }
-for _ in 1 2 3; do
-    xdotool windowactivate --sync "$main" 2>/dev/null || true
-    xdotool key --clearmodifiers alt+F4
-    waitFor 5 ended && break
-done
-ended || fail "the program did not close"
+pressUntilEnded "$main" alt+F4 "$pid" || fail "the program did not close"
 status=0
 wait "$pid" || status=$?
 pid=""

@@ -13,14 +13,7 @@ mvpid=$!
 trap 'kill $mvpid 2>/dev/null || true' EXIT
 waitFor 10 windowId "$mainTitle" || fail "no main window"
 main=$(windowId "$mainTitle")
-ended() { ! kill -0 "$mvpid" 2>/dev/null; }
-# A busy machine can lose the key: press it again until the program ends.
-for _ in 1 2 3; do
-    xdotool windowactivate --sync "$main" 2>/dev/null || true
-    xdotool key --clearmodifiers alt+F4
-    waitFor 5 ended && break
-done
-ended || fail "the close box did not end the program"
+pressUntilEnded "$main" alt+F4 "$mvpid" || fail "the close box did not end the program"
 status=0
 wait "$mvpid" || status=$?
 [ "$status" = 0 ] || fail "exit status $status"

@@ -59,6 +59,18 @@ copyLogBox() {
     xclip -o -selection clipboard
 }
 
+# pressUntilEnded WINDOW KEY PID: KEY in WINDOW, again while the process PID runs (a busy
+# machine can lose a key); false when it still runs after three tries.
+pressUntilEnded() {
+    local win=$1 key=$2 pid=$3
+    for _ in 1 2 3; do
+        xdotool windowactivate --sync "$win" 2>/dev/null || true
+        xdotool key --clearmodifiers "$key"
+        waitFor 5 bash -c "! kill -0 $pid 2>/dev/null" && return 0
+    done
+    return 1
+}
+
 # menuKeys WINDOW KEY...: Alt opens the menu bar at its first entry; disabled entries are skipped.
 menuKeys() {
     local win=$1

@@ -31,13 +31,7 @@ pids+=($second)
 waitFor 10 windowId '^エラー$' || fail "no refusal box for the second start"
 box=$(windowId '^エラー$')
 # The box's one button answers Return.
-secondEnded() { ! kill -0 "$second" 2>/dev/null; }
-for _ in 1 2 3; do
-    xdotool windowactivate --sync "$box" 2>/dev/null || true
-    xdotool key --clearmodifiers Return
-    waitFor 5 secondEnded && break
-done
-secondEnded || fail "the second start did not end after its box"
+pressUntilEnded "$box" Return "$second" || fail "the second start did not end after its box"
 status=0
 wait "$second" || status=$?
 [ "$status" != 0 ] || fail "the refused start reported success"

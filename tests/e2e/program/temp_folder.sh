@@ -22,26 +22,12 @@ trap cleanup EXIT
 "$config" "$accepted" AutoStart=0
 "$config" "$refused" AutoStart=0
 
-ended() { ! kill -0 "$pid" 2>/dev/null; }
-
-# pressIn TITLE KEY: the key in the window of that title until the program has ended.
-pressIn() {
-    local win
-    for _ in 1 2 3; do
-        win=$(windowId "$1")
-        [ -n "$win" ] && xdotool windowactivate --sync "$win" 2>/dev/null || true
-        xdotool key --clearmodifiers "$2"
-        waitFor 5 ended && return 0
-    done
-    return 1
-}
-
 title='^Mirvalto  for KARVU Client 2\.0    Ver\.2\.20$'
 "$mv" --home "$accepted" &
 pid=$!
 waitFor 10 windowId "$title" || fail "a folder in /var/tmp was refused"
 [ -z "$(windowId '^起動エラー$')" ] || fail "a refusal box for /var/tmp"
-pressIn "$title" alt+F4 || fail "the main window did not close"
+pressUntilEnded "$(windowId "$title")" alt+F4 "$pid" || fail "the main window did not close"
 status=0
 wait "$pid" || status=$?
 [ "$status" = 0 ] || fail "the accepted start ended with $status"
@@ -50,7 +36,7 @@ debugLog "$accepted" | grep -qF "Execute Folder : $accepted" || fail "no debug l
 "$mv" --home "$refused" &
 pid=$!
 waitFor 10 windowId '^起動エラー$' || fail "no refusal box inside the temporary folder"
-pressIn '^起動エラー$' Return || fail "the refused start did not end after its box"
+pressUntilEnded "$(windowId '^起動エラー$')" Return "$pid" || fail "the refused start did not end after its box"
 status=0
 wait "$pid" || status=$?
 [ "$status" = 1 ] || fail "the refused start ended with $status"
