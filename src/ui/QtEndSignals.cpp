@@ -47,12 +47,20 @@ QtEndSignals::QtEndSignals(std::function<void(const std::string& name)> onSignal
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (int number : kSignals) {
+        // SIGINT and SIGHUP that the starter ignores stay ignored (nohup, or a program started
+        // in the background of a script, which passes on Ctrl+C itself).
+        struct sigaction old {};
+        if (number != SIGTERM && ::sigaction(number, nullptr, &old) == 0 &&
+            old.sa_handler == SIG_IGN) {
+            continue;
+        }
         ::sigaction(number, &action, nullptr);
+        m_handled.push_back(number);
     }
 }
 
 QtEndSignals::~QtEndSignals() {
-    for (int number : kSignals) {
+    for (int number : m_handled) {
         std::signal(number, SIG_DFL);
     }
     if (g_pipe[0] >= 0) {

@@ -13,7 +13,8 @@ trap '[ -z "$pid" ] || kill -KILL "$pid" 2>/dev/null || true' EXIT
 ended() { ! kill -0 "$pid" 2>/dev/null; }
 for signal in TERM INT HUP; do
     freshHome "$work/$signal" "$config" AutoStart=1 StartDelay=0
-    "$mv" --home "$home" &
+    # As from a terminal: the background of this script would ignore SIGINT.
+    env --default-signal=INT "$mv" --home "$home" &
     pid=$!
     logging() { debugLog "$home" | grep -q 'Log AutoStart'; }
     waitFor 20 logging || fail "SIG$signal: logging did not start"
