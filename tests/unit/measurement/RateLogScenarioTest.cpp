@@ -196,7 +196,11 @@ TEST(RateLogScenario, AFifoInPlaceOfTheFileLosesTheRecordsWithoutWaiting) {
     }
     run.start();
     run.runUntil(800);
-    EXPECT_EQ(run.logLines().size(), 4u) << "the measurements go on";
+    // The measurements go on, and the first lost record is told once.
+    const std::vector<std::string> lines = run.logLines();
+    EXPECT_EQ(lines.size(), 5u);
+    EXPECT_EQ(
+        std::count(lines.begin(), lines.end(), "レート記録ファイルに書き込めません : " + file), 1);
     EXPECT_TRUE(std::filesystem::is_fifo(file));
     int traps = 0;
     for (const std::string& line : run.debugEntries()) {
