@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
     if (!mv::runStartup(app, services)) {
         return 1;
     }
-    mv::FontCheck(app);
+    mv::checkJapaneseFont(app);
     // The final unload step has written the last lines: nothing is left to wait for.
     mv::FormMain window(app, popup, [] {
         std::fflush(nullptr);

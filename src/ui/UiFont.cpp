@@ -35,7 +35,7 @@ QString japaneseFixedFamily() {
 
 }  // namespace
 
-void FontCheck(App& app) {
+void checkJapaneseFont(App& app) {
     if (!installedJapaneseFamily().isEmpty()) {
         return;
     }

@@ -13,7 +13,7 @@ QFont windowFont();
 
 // At start-up: without one of the Japanese families every Japanese character is a box, so the
 // debug log gets one line and a box names the package that brings the font.
-void FontCheck(App& app);
+void checkJapaneseFont(App& app);
 
 // The same family at a point size, bold when asked (the popup's message).
 QFont messageFont(double pointSize, bool bold);
