@@ -19,7 +19,8 @@ trap 'pkill -KILL -s "$demo" 2>/dev/null || true' EXIT
 title='^Mirvalto  for KARVU Client 2\.0    Ver\.2\.20$'
 waitFor 20 windowId "$title" || fail "the demo did not start Mirvalto: $(cat "$work/demo.err")"
 waitFor 20 windowId '^KARVU Client 2\.0$' || fail "the demo did not start the stand-in"
-grep -q 'click the game window to go on' "$work/demo.err" || fail "no hint: $(cat "$work/demo.err")"
+hinted() { grep -q 'click the game window to go on' "$work/demo.err"; }
+waitFor 20 hinted || fail "no hint: $(cat "$work/demo.err")"
 started=$(pgrep -s "$demo" | tr '\n' ' ')
 [ "$(wc -w <<<"$started")" -ge 3 ] || fail "the demo's session holds only $started"
 
