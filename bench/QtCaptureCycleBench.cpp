@@ -3,12 +3,12 @@
 // the process's CPU time per cycle. QT_QPA_PLATFORM picks the display (offscreen when unset);
 // under scripts/with-display it draws on the X server.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <QApplication>
 #include <cstdlib>
 #include <memory>
 
+#include "CpuTime.h"
 #include "run/App.h"
 #include "app/LogBox.h"
 #include "platform/fake/GameScreen.h"
@@ -18,13 +18,6 @@
 #include "ui/FormPopup.h"
 
 namespace {
-
-double cpuMs() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
-    return ms(u.ru_utime) + ms(u.ru_stime);
-}
 
 // Never destroyed: Qt's objects must not outlive their application in the exit handlers.
 QApplication& application() {

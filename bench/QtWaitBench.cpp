@@ -1,22 +1,15 @@
 // What a long wait costs: WaitMs on the program's Qt clock should sleep, not spin. Reports the
 // process's CPU time (getrusage) spent during one wait as counters.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <QTimer>
 
+#include "CpuTime.h"
 #include "app/Wait.h"
 #include "ui/QtClock.h"
 
 namespace {
-
-double cpuMs() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
-    return ms(u.ru_utime) + ms(u.ru_stime);
-}
 
 QCoreApplication& application() {
     static int argc = 1;

@@ -18,8 +18,7 @@ bool requested(int argc, char** argv, std::string_view flag) {
     return false;
 }
 
-WindowHandle findGameWindow(App& app,
-                            const std::function<std::unique_ptr<WindowSystem>()>& openWindows,
+WindowHandle findGameWindow(App& app, const OpenWindows& openWindows,
                             std::unique_ptr<WindowSystem>& windows, std::ostream& err) {
     windows = openWindows();
     if (!windows) {

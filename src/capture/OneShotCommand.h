@@ -18,14 +18,16 @@ namespace OneShotCommand {
 
 inline constexpr const char* kAreaNames[kAreaCount] = {"level", "exp", "money"};
 
+// Connects to the desktop; nullptr when there is none.
+using OpenWindows = std::function<std::unique_ptr<WindowSystem>()>;
+
 // Whether flag is one of the program's arguments.
 bool requested(int argc, char** argv, std::string_view flag);
 
 // The game window titled as app's settings say, on the desktop openWindows connects to (it gives
 // nullptr when there is none); app.ports.windows and windows then hold that connection. The
 // empty handle, with the reason told on err, when there is no desktop or no such window.
-WindowHandle findGameWindow(App& app,
-                            const std::function<std::unique_ptr<WindowSystem>()>& openWindows,
+WindowHandle findGameWindow(App& app, const OpenWindows& openWindows,
                             std::unique_ptr<WindowSystem>& windows, std::ostream& err);
 
 }  // namespace OneShotCommand

@@ -21,8 +21,7 @@ using OneShotCommand::kAreaNames;
 constexpr const char* kUsage = "usage: mirvalto --read [--home DIR] [--dump]\n";
 
 int readOnce(const std::vector<std::string>& args, const std::string& defaultFolder,
-             const std::function<std::unique_ptr<WindowSystem>()>& openWindows, std::ostream& out,
-             std::ostream& err) {
+             const OneShotCommand::OpenWindows& openWindows, std::ostream& out, std::ostream& err) {
     std::string folder = defaultFolder;
     bool dump = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -78,8 +77,7 @@ int readOnce(const std::vector<std::string>& args, const std::string& defaultFol
 }  // namespace
 
 int run(const std::vector<std::string>& args, const std::string& defaultFolder,
-        const std::function<std::unique_ptr<WindowSystem>()>& openWindows, std::ostream& out,
-        std::ostream& err) {
+        const OneShotCommand::OpenWindows& openWindows, std::ostream& out, std::ostream& err) {
     // Whatever a hand-edited configuration makes go wrong is a failed reading with its reason,
     // never an end by an uncaught exception.
     try {

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <iosfwd>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/WindowSystem.h"
+#include "capture/OneShotCommand.h"
 
 namespace mv {
 
@@ -28,8 +26,7 @@ bool requested(int argc, char** argv);
 // folder when --home is not given; openWindows connects to the desktop (nullptr when there is
 // none, which counts as no window).
 int run(const std::vector<std::string>& args, const std::string& defaultFolder,
-        const std::function<std::unique_ptr<WindowSystem>()>& openWindows, std::ostream& out,
-        std::ostream& err);
+        const OneShotCommand::OpenWindows& openWindows, std::ostream& out, std::ostream& err);
 
 }  // namespace ReadCommand
 

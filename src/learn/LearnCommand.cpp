@@ -27,8 +27,7 @@ bool requested(int argc, char** argv) {
 }
 
 int run(const std::vector<std::string>& args, const std::string& defaultFolder,
-        const std::function<std::unique_ptr<WindowSystem>()>& openWindows, std::ostream& out,
-        std::ostream& err) {
+        const OneShotCommand::OpenWindows& openWindows, std::ostream& out, std::ostream& err) {
     std::string folder = defaultFolder;
     std::vector<std::string> typed;
     for (std::size_t i = 0; i < args.size(); ++i) {

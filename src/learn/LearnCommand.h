@@ -1,12 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <iosfwd>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/WindowSystem.h"
+#include "capture/OneShotCommand.h"
 
 namespace mv {
 
@@ -27,8 +25,7 @@ bool requested(int argc, char** argv);
 
 // Runs it, as ReadCommand::run does.
 int run(const std::vector<std::string>& args, const std::string& defaultFolder,
-        const std::function<std::unique_ptr<WindowSystem>()>& openWindows, std::ostream& out,
-        std::ostream& err);
+        const OneShotCommand::OpenWindows& openWindows, std::ostream& out, std::ostream& err);
 
 }  // namespace LearnCommand
 
