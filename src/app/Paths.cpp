@@ -57,7 +57,14 @@ Status MakeFolder(const std::string& path) {
                       }
                       return {};
                   }};
-    return makeFolderWith(path, '/', ops);
+    // Either separator of the system counts; the levels are walked with one of them.
+    std::string levels = path;
+    for (char& c : levels) {
+        if (files::separators().find(c) != std::string_view::npos) {
+            c = '/';
+        }
+    }
+    return makeFolderWith(levels, '/', ops);
 }
 
 }  // namespace mv

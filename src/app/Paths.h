@@ -26,7 +26,7 @@ struct FolderOps {
 // are created only when the share folder exists; without one, or with no share, nothing is
 // created and the result is ok. The first level that cannot be created stops with its error.
 Status makeFolderWith(std::string path, char sep, const FolderOps& ops);
-// The real file system with "/" separators.
+// The real file system, with the system's separators ("/", and "\\" on Windows).
 Status MakeFolder(const std::string& path);
 
 }  // namespace mv

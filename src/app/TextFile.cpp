@@ -12,7 +12,7 @@ Status failure(int n, const std::string& what) {
 }
 
 std::string folderOf(const std::string& path) {
-    auto slash = path.find_last_of('/');
+    auto slash = path.find_last_of(files::separators());
     if (slash == std::string::npos) {
         return ".";
     }

@@ -68,6 +68,9 @@ int createFolders(const std::string& path);
 // the system.
 std::string errorText(int number);
 
+// The characters that separate a path's levels: "/", and on Windows "\\" as well.
+std::string_view separators();
+
 // The folder of the running executable, without a trailing separator; empty when the system
 // cannot tell.
 std::string executableFolder();

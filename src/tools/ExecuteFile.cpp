@@ -7,6 +7,7 @@
 #include "app/DebugLog.h"
 #include "app/Paths.h"
 #include "app/Wait.h"
+#include "platform/FileSystem.h"
 #include "platform/Questions.h"
 #include "platform/Shell.h"
 
@@ -29,7 +30,7 @@ bool isProgram(const std::string& path) {
 }
 
 std::string fileNameOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
+    const auto slash = path.find_last_of(files::separators());
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 

@@ -207,6 +207,10 @@ std::string errorText(int number) {
     return text ? text : "Unknown error " + std::to_string(number);
 }
 
+std::string_view separators() {
+    return "/";
+}
+
 std::string executableFolder() {
     std::error_code error;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", error);

@@ -6,8 +6,11 @@
 #include <fstream>
 #include <string>
 
+#include "app/DebugLog.h"
+#include "app/Paths.h"
 #include "app/TextFile.h"
 #include "platform/FileSystem.h"
+#include "platform/fake/VirtualClock.h"
 #include "platform/win32/Win32InstanceGuard.h"
 #include "platform/win32/Win32Shell.h"
 #include "platform/windows/WideText.h"
@@ -112,6 +115,29 @@ TEST(Win32Shell, StartsAProgramWhoseNameAShellWouldSplitAsItself) {
 
     EXPECT_FALSE(shell.startProgram(folder.file("none.exe")));
     EXPECT_FALSE(shell.startProgram(""));
+}
+
+// What the debug log needs, with a clock of its own.
+struct TestSink final : DebugSink {
+    std::string folder;
+    mutable VirtualClock clock{0, {2007, 3, 9, 21, 5, 7, 0}};
+    const std::string& debugFolder() const override { return folder; }
+    Clock& debugClock() const override { return clock; }
+};
+
+TEST(Win32Files, FoldersByBackslashAndTheDebugLogsBackup) {
+    test::TestFolder folder;
+    ASSERT_TRUE(MakeFolder(folder.path() + "\\one\\two\\three").ok());
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path() + "/one/two/three"));
+
+    TestSink sink;
+    sink.folder = folder.path() + "\\one";
+    DebugLog(sink, "first run");
+    DebugLog(sink, "second run", 1);
+    EXPECT_EQ(test::readBytes(folder.path() + "/one/debugBackUp.txt"),
+              "2007/03/09 21:05:07 first run\r\n");
+    EXPECT_EQ(test::readBytes(folder.path() + "/one/debug.txt"),
+              "2007/03/09 21:05:07 second run\r\n");
 }
 
 }  // namespace
