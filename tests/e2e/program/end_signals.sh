@@ -18,6 +18,8 @@ for signal in TERM INT HUP; do
     pid=$!
     logging() { debugLog "$home" | grep -q 'Log AutoStart'; }
     waitFor 20 logging || fail "SIG$signal: logging did not start"
+    # The logging run is under way once its start has gone through the event loop.
+    sleep 1
     kill -"$signal" "$pid"
     waitFor 10 ended || fail "SIG$signal did not end the program"
     status=0
