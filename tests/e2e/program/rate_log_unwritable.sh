@@ -18,7 +18,6 @@ pids+=($mvpid)
 waitFor 10 windowId "$title" || fail "no main window"
 main=$(windowId "$title")
 
-gameInFront() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$game" ] || xdotool windowactivate --sync "$game"; }
 ratelog=$(date +"$home/log/給与明細%Y%m月.txt")
 failed="レート記録ファイルに書き込めません : $ratelog"
 recovered="レート記録ファイルへの書き込みが回復しました : $ratelog"

@@ -22,10 +22,8 @@ mvpid=$!
 pids+=($mvpid)
 waitFor 20 windowId '^Mirvalto  for KARVU Client 2\.0    Ver\.2\.20$' || fail "no main window"
 main=$(windowId '^Mirvalto  for KARVU Client 2\.0    Ver\.2\.20$')
-logged() { debugLog "$home" | withoutStamps | grep -qxF "$1"; }
 waitFor 20 logged 'Program StartUp Complete ' || fail "the program did not finish its start"
 
-gameInFront() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$game" ] || xdotool windowactivate --sync "$game"; }
 # The watch reads 40.00 % a few times (the rise from its reset), then the bar restarts.
 for _ in $(seq 10); do gameInFront; sleep 0.2; done
 echo levelup >"$work/sim.fifo"
