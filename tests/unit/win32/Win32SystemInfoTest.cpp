@@ -10,6 +10,7 @@
 
 #include "platform/win32/Win32SystemInfo.h"
 #include "platform/win32/Wmi.h"
+#include "tools/EnvironmentReport.h"
 
 namespace mv {
 namespace {
@@ -111,6 +112,23 @@ TEST(Win32SystemInfo, ProcessorsAdapterAndComputer) {
     const ComputerSystemInfo computer = info.computerSystem();
     EXPECT_FALSE(computer.Manufacturer.empty());
     EXPECT_FALSE(computer.Model.empty());
+}
+
+// The report of this computer: every amount and time it shows has its digits.
+TEST(Win32SystemInfo, TheEnvironmentReportShowsThisComputer) {
+    Win32SystemInfo info;
+    const std::string report = EnvironmentReport(info, ReportLanguage::English);
+    const std::string amounts = R"([\d,]+ / [\d,]+ Byte)";
+    const std::string shown[] = {
+        R"(NowLocalTime : \d{8}-\d{6}　　　LastBootTime : \d{8}-\d{6}\r\n)",
+        R"(Processor : \S[^\r]*　　　Revision : \d+　　　\S)",
+        "FreePhysicalMemory : " + amounts + "　　　FreeVirtualMemory : " + amounts + "\r\n",
+        R"(AdapterRAM : [\d,]+ Byte\r\n)",
+        R"(GraphicMode : \d+ x \d+ x \d+ colors\r\n)",
+    };
+    for (const std::string& line : shown) {
+        EXPECT_TRUE(std::regex_search(report, std::regex(line))) << line << "\n" << report;
+    }
 }
 
 TEST(Wmi, MissingClassesAndPropertiesAreEmpty) {
