@@ -9,43 +9,31 @@
 #include "platform/InstanceGuard.h"
 #include "platform/LibraryLoader.h"
 #include "platform/Questions.h"
+#include "platform/FileSystem.h"
 #include "platform/TempFolder.h"
 
 namespace mv {
 
 namespace {
 
-constexpr const char* kMayMisbehave = "正常に動作しない可能性があります。";
+// The path with each of the system's separators written as "/": on Windows C:\Temp\ and
+// C:/Temp/ name the same folder, on Linux a backslash is part of a name.
+std::string oneSeparator(std::string path) {
+    for (char& c : path) {
+        if (files::separators().find(c) != std::string_view::npos) {
+            c = '/';
+        }
+    }
+    return path;
+}
 
-// The libraries this build loads, in the table's fixed order of parts: each row names the
-// library that plays that part here, so a library that plays two parts appears twice.
-constexpr std::array<SystemFile, kSystemFileCount> kSystemFiles{{
-    {"libX11.so.6", kMayMisbehave, "libx11-6"},
-    {"libQt6XcbQpa.so.6", kMayMisbehave, "libqt6gui6"},
-    {"libQt6Gui.so.6", kMayMisbehave, "libqt6gui6"},
-    {"libpng16.so.16", kMayMisbehave, "libpng16-16"},
-    {"libQt6Core.so.6", kMayMisbehave, "libqt6core6"},
-    {"libc.so.6", kMayMisbehave, "libc6"},
-    {"libasound.so.2", kMayMisbehave, "libasound2"},
-    {"libglib-2.0.so.0", kMayMisbehave, "libglib2.0-0"},
-    {"libQt6Widgets.so.6", kMayMisbehave, "libqt6widgets6"},
-    {"libQt6DBus.so.6", kMayMisbehave, "libqt6dbus6"},
-    {"libstdc++.so.6", kMayMisbehave, "libstdc++6"},
-    {"libm.so.6", kMayMisbehave, "libc6"},
-    {"libgcc_s.so.1", kMayMisbehave, "libgcc-s1"},
-    {"libjpeg.so.62", kMayMisbehave, "libjpeg62-turbo"},
-    {"libfontconfig.so.1", "ダイアログメッセージの表示が日本語バケする可能性があります。",
-     "libfontconfig1"},
-    {"libz.so.1", kMayMisbehave, "zlib1g"},
-    {"libXi.so.6", "マウスジェスチャ機能が利用できない可能性があります。", "libxi6"},
-    {"libQt6Widgets.so.6", "オプションウィンドウを開けない可能性があります。", "libqt6widgets6"},
-}};
-
-// Whether folder is dir itself or lies below it; dir ends with its separator.
-bool insideFolder(std::string folder, const std::string& dir) {
-    if (folder.empty() || folder.back() != '/')
-        folder += '/';
-    return folder.starts_with(dir);
+// Whether folder is dir itself or lies below it; dir ends with a separator.
+bool insideFolder(const std::string& folder, const std::string& dir) {
+    std::string path = oneSeparator(folder);
+    if (path.empty() || path.back() != '/') {
+        path += '/';
+    }
+    return path.starts_with(oneSeparator(dir));
 }
 
 }  // namespace
@@ -63,13 +51,9 @@ bool TempFolderCheck(const std::string& programFolder, TempFolder& temp) {
     return insideFolder(programFolder, *reported) || insideFolder(programFolder, *resolved);
 }
 
-const std::array<SystemFile, kSystemFileCount>& systemFiles() {
-    return kSystemFiles;
-}
-
 void SystemFileCheck(App& app, LibraryLoader& libraries) {
     bool allPresent = true;
-    for (const SystemFile& row : kSystemFiles) {
+    for (const SystemFile& row : systemFiles()) {
         const std::string file(row.file);
         if (libraries.canLoad(file)) {
             continue;

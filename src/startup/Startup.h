@@ -16,9 +16,10 @@ class TempFolder;
 std::string makeAppTitle(const App& app);
 
 // True when programFolder is the temporary folder or lies below it, by either the reported or
-// the resolved spelling of that folder (both end with a separator); also true when the
-// temporary folder cannot be found out. A folder elsewhere whose path merely holds the
-// temporary folder's name (~/tmp/mirvalto, /var/tmp/...) is not refused.
+// the resolved spelling of that folder (both end with a separator; on Windows a backslash and
+// "/" are one separator); also true when the temporary folder cannot be found out. A folder
+// elsewhere whose path merely holds the temporary folder's name (~/tmp/mirvalto, /var/tmp/...)
+// is not refused.
 bool TempFolderCheck(const std::string& programFolder, TempFolder& temp);
 
 // One library the program needs: what is missing, what the user loses, which package brings it.
@@ -28,6 +29,8 @@ struct SystemFile {
     std::string_view package;
 };
 inline constexpr std::size_t kSystemFileCount = 18;
+// This operating system's table, in the fixed order of the parts the libraries play: each row
+// names the library that plays that part here, so a library that plays two parts appears twice.
 const std::array<SystemFile, kSystemFileCount>& systemFiles();
 
 // Loads every library of systemFiles() once; a missing one is logged and shown in a box, and the

@@ -5,8 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/InstanceGuard.h"
 #include "platform/LibraryLoader.h"
 #include "platform/TempFolder.h"
+#include "run/App.h"
+#include "startup/Startup.h"
+#include "support/DebugEntries.h"
+#include "support/FakePorts.h"
 
 namespace mv::test {
 
@@ -36,6 +41,56 @@ class FakeLibraryLoader : public LibraryLoader {
   private:
     std::set<std::string> m_missing;
     std::vector<std::string> m_asked;
+};
+
+// One claim per program folder among the guards alive in this process, as the system's guard
+// keeps one per folder among the running programs.
+class FakeInstanceGuard : public InstanceGuard {
+  public:
+    FakeInstanceGuard() = default;
+    FakeInstanceGuard(const FakeInstanceGuard&) = delete;
+    FakeInstanceGuard& operator=(const FakeInstanceGuard&) = delete;
+    ~FakeInstanceGuard() override {
+        if (m_folder) {
+            claimed().erase(*m_folder);
+        }
+    }
+    bool claim(const std::string& programFolder) override {
+        if (m_folder || !claimed().insert(programFolder).second) {
+            return false;
+        }
+        m_folder = programFolder;
+        return true;
+    }
+
+  private:
+    static std::set<std::string>& claimed() {
+        static std::set<std::string> folders;
+        return folders;
+    }
+    std::optional<std::string> m_folder;
+};
+
+// The program's folder, a run's ports and the start-up services, with a temporary folder
+// elsewhere so that the folder (which the tests keep in the system's temporary folder) is
+// allowed.
+struct ProgramRun : FakePorts {
+    explicit ProgramRun(const std::string& folder, std::set<std::string> missing = {})
+        : libraries(std::move(missing)) {
+        app.programFolder = folder;
+        systemInfo = sampleComputer();
+        app.ports = ports();
+    }
+    bool start() {
+        StartupServices services{guard, temp, libraries};
+        return runStartup(app, services);
+    }
+    std::vector<std::string> logEntries() const { return debugEntries(app.programFolder); }
+
+    App app;
+    FakeInstanceGuard guard;
+    FakeTempFolder temp{"/elsewhere/tmp/", "/elsewhere/tmp/"};
+    FakeLibraryLoader libraries;
 };
 
 }  // namespace mv::test

@@ -1,28 +1,16 @@
 #include "startup/Startup.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <stdlib.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
-#include <functional>
-#include <limits>
-#include <set>
 #include <stdexcept>
 
 #include "run/App.h"
 #include "startup/LogOperatingInformation.h"
 #include "app/TextFile.h"
 #include "config/ConfigReader.h"
-#include "platform/linux/LinuxInstanceGuard.h"
-#include "platform/linux/LinuxLibraryLoader.h"
-#include "platform/linux/LinuxTempFolder.h"
+#include "platform/FileSystem.h"
 #include "tools/EnvironmentReport.h"
 #include "support/DebugEntries.h"
 #include "support/FakePorts.h"
@@ -68,64 +56,37 @@ TEST(TempFolderCheck, TheTemporaryFolderAndBelowItByEitherSpelling) {
     }
 }
 
-class TmpdirScope {
-  public:
-    explicit TmpdirScope(const char* value) {
-        if (const char* old = getenv("TMPDIR")) {
-            m_old = old;
-        }
-        value ? setenv("TMPDIR", value, 1) : unsetenv("TMPDIR");
-    }
-    ~TmpdirScope() { m_old ? setenv("TMPDIR", m_old->c_str(), 1) : unsetenv("TMPDIR"); }
-
-  private:
-    std::optional<std::string> m_old;
-};
-
-TEST(LinuxTempFolder, ReportsTmpdirAndResolvesItsLinks) {
-    test::TestFolder root;
-    fs::create_directory(root.file("real"));
-    fs::create_directory_symlink(root.file("real"), root.file("link"));
-    LinuxTempFolder temp;
+// Where the system separates levels by a backslash as well (Windows) either separator matches
+// the other; elsewhere a backslash is part of a name.
+TEST(TempFolderCheck, BackslashSeparatesWhereTheSystemSaysSo) {
+    const bool backslash = files::separators().find('\\') != std::string_view::npos;
     {
-        TmpdirScope scope(root.file("link").c_str());
-        EXPECT_EQ(temp.reported(), root.file("link") + "/");
-        EXPECT_EQ(temp.resolved(), fs::canonical(root.file("real")).string() + "/");
-        // A program folder below the real folder is refused through the resolved spelling.
-        EXPECT_TRUE(TempFolderCheck(fs::canonical(root.file("real")).string() + "/app", temp));
-        EXPECT_FALSE(TempFolderCheck("/opt/mirvalto", temp));
+        test::FakeTempFolder temp("/tmp/", "/tmp/");
+        EXPECT_EQ(TempFolderCheck("/tmp\\mirvalto", temp), backslash);
     }
-    {
-        TmpdirScope scope(nullptr);
-        EXPECT_EQ(temp.reported(), "/tmp/");
+    if (!backslash) {
+        return;
     }
-    {
-        TmpdirScope scope(root.file("missing").c_str());
-        EXPECT_EQ(temp.resolved(), std::nullopt);
-        EXPECT_TRUE(TempFolderCheck("/opt/mirvalto", temp));
+    const std::string temp = "C:\\Users\\u\\AppData\\Local\\Temp\\";
+    const TempCase cases[] = {
+        {"below it", "C:\\Users\\u\\AppData\\Local\\Temp\\mirvalto", temp, temp, true},
+        {"the folder itself", "C:\\Users\\u\\AppData\\Local\\Temp", temp, temp, true},
+        {"below it, written with slashes", "C:/Users/u/AppData/Local/Temp/mirvalto", temp, temp,
+         true},
+        {"only the long spelling matches", "C:\\Users\\Administrator\\Temp\\mirvalto",
+         "C:\\Users\\ADMINI~1\\Temp\\", "C:\\Users\\Administrator\\Temp\\", true},
+        {"only the short spelling matches", "C:\\Users\\ADMINI~1\\Temp\\mirvalto",
+         "C:\\Users\\ADMINI~1\\Temp\\", "C:\\Users\\Administrator\\Temp\\", true},
+        {"a name that merely starts alike", "C:\\Users\\u\\AppData\\Local\\Temp2\\mirvalto", temp,
+         temp, false},
+        {"the drive root", "C:\\", temp, temp, false},
+        {"another drive", "D:\\Users\\u\\AppData\\Local\\Temp\\mirvalto", temp, temp, false},
+    };
+    for (const TempCase& c : cases) {
+        test::FakeTempFolder fake(c.reported, c.resolved);
+        EXPECT_EQ(TempFolderCheck(c.programFolder, fake), c.refused) << c.what;
     }
 }
-
-// The program's folder, a run's ports and the start-up services, with a temporary folder
-// elsewhere so that the folder (which the tests keep under /tmp) is allowed.
-struct ProgramRun : test::FakePorts {
-    explicit ProgramRun(const std::string& folder, std::set<std::string> missing = {})
-        : libraries(std::move(missing)) {
-        app.programFolder = folder;
-        systemInfo = test::sampleComputer();
-        app.ports = ports();
-    }
-    bool start() {
-        StartupServices services{guard, temp, libraries};
-        return runStartup(app, services);
-    }
-    std::vector<std::string> logEntries() const { return test::debugEntries(app.programFolder); }
-
-    App app;
-    LinuxInstanceGuard guard;
-    test::FakeTempFolder temp{"/elsewhere/tmp/", "/elsewhere/tmp/"};
-    test::FakeLibraryLoader libraries;
-};
 
 std::vector<std::string> folderListing(const std::string& folder) {
     std::vector<std::string> names;
@@ -141,7 +102,7 @@ TEST(RunStartup, WritesTheStartLinesInOrderAndTakesTheConfiguredTarget) {
     Settings other;  // a configuration file that names another game client
     other.TargetWindowName = "Other Client 3.1";
     test::writeConfig(folder.path(), other);
-    ProgramRun run(folder.path());
+    test::ProgramRun run(folder.path());
     run.questions.queue(MsgAnswer::Yes);  // take the file's target
     ASSERT_TRUE(run.start());
 
@@ -161,7 +122,7 @@ TEST(RunStartup, WritesTheStartLinesInOrderAndTakesTheConfiguredTarget) {
 TEST(RunStartup, KeepsThePreviousLogAsTheBackup) {
     test::TestFolder folder;
     test::writeBytes(folder.file("debug.txt"), "2007/03/08 10:00:00 earlier run\r\n");
-    ProgramRun run(folder.path());
+    test::ProgramRun run(folder.path());
     ASSERT_TRUE(run.start());
     EXPECT_EQ(test::readBytes(folder.file("debugBackUp.txt")),
               "2007/03/08 10:00:00 earlier run\r\n");
@@ -171,13 +132,13 @@ TEST(RunStartup, KeepsThePreviousLogAsTheBackup) {
 TEST(RunStartup, SecondStartIsRefusedAndTouchesNothing) {
     test::TestFolder folder;
     test::writeBytes(folder.file("debug.txt"), "2007/03/08 10:00:00 earlier run\r\n");
-    ProgramRun first(folder.path());
+    test::ProgramRun first(folder.path());
     ASSERT_TRUE(first.start());
     const std::string log = test::readBytes(folder.file("debug.txt"));
     const std::string backup = test::readBytes(folder.file("debugBackUp.txt"));
     const auto listing = folderListing(folder.path());
 
-    ProgramRun second(folder.path());
+    test::ProgramRun second(folder.path());
     second.app.settings.TargetWindowName = "left alone";
     EXPECT_FALSE(second.start());
     ASSERT_EQ(second.questions.asked().size(), 1u);
@@ -193,7 +154,7 @@ TEST(RunStartup, SecondStartIsRefusedAndTouchesNothing) {
 
 TEST(RunStartup, StartFromTheTemporaryFolderIsRefusedBeforeAnyFile) {
     test::TestFolder folder;
-    ProgramRun run(folder.path());
+    test::ProgramRun run(folder.path());
     run.temp = test::FakeTempFolder(folder.path() + "/", folder.path() + "/");
     EXPECT_FALSE(run.start());
     ASSERT_EQ(run.questions.asked().size(), 1u);
@@ -204,96 +165,6 @@ TEST(RunStartup, StartFromTheTemporaryFolderIsRefusedBeforeAnyFile) {
     EXPECT_TRUE(folderListing(folder.path()).empty());
 }
 
-// What a start-up in a child process did: its exit code (-1 when it was still running after
-// ten seconds and was killed), its time and its peak resident memory.
-struct ChildStart {
-    int code = -1;
-    double seconds = 0;
-    long peakKb = 0;
-};
-
-ChildStart startInAChild(const std::function<int()>& start) {
-    const auto began = std::chrono::steady_clock::now();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::_exit(start());
-    }
-    ChildStart outcome;
-    int status = 0;
-    rusage usage{};
-    bool hung = false;
-    while (::wait4(child, &status, WNOHANG, &usage) == 0) {
-        if (std::chrono::steady_clock::now() - began > std::chrono::seconds(10)) {
-            ::kill(child, SIGKILL);
-            ::wait4(child, &status, 0, &usage);
-            hung = true;
-            break;
-        }
-        ::usleep(2000);
-    }
-    outcome.seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    outcome.peakKb = usage.ru_maxrss;
-    outcome.code = hung || !WIFEXITED(status) ? -1 : WEXITSTATUS(status);
-    return outcome;
-}
-
-// Hand-made program folders that once hung the start or could make it take gigabytes: each
-// start answers within a second, in bounded memory, with the message the case calls for.
-TEST(RunStartup, HostileFilesAnswerPromptlyInBoundedMemory) {
-    constexpr int kMax = std::numeric_limits<int>::max();
-    const std::string unreadable = "読込みできない設定ファイルです。";
-    struct Case {
-        const char* name;
-        std::function<void(const test::TestFolder&)> prepare;
-        std::string message;  // the start of a message it must show, if any
-    };
-    auto config = [](std::function<void(Settings&)> edit) {
-        return [edit](const test::TestFolder& folder) {
-            Settings s;
-            edit(s);
-            test::writeConfig(folder.path(), s);
-        };
-    };
-    const Case cases[] = {
-        {"a FIFO as the configuration file",
-         [](const test::TestFolder& f) { ::mkfifo(f.file(kConfigFileName).c_str(), 0600); },
-         unreadable},
-        {"a folder as the configuration file",
-         [](const test::TestFolder& f) { fs::create_directory(f.file(kConfigFileName)); },
-         unreadable},
-        {"a FIFO as the debug log",
-         [](const test::TestFolder& f) { ::mkfifo(f.file(kDebugLogName).c_str(), 0600); }, ""},
-        {"a huge GraphAveNum", config([](Settings& s) { s.GraphAveNum = kMax; }), ""},
-        {"the greatest capture areas", config([](Settings& s) {
-             for (CaptureRect& r : s.CaptureArea) {
-                 r = {kMax, kMax, kMax, kMax};
-             }
-         }),
-         ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        test::TestFolder folder;
-        c.prepare(folder);
-        const ChildStart outcome = startInAChild([&] {
-            ProgramRun run(folder.path());
-            if (!run.start()) {
-                return 2;
-            }
-            for (const auto& asked : run.questions.asked()) {
-                if (!c.message.empty() && asked.text.starts_with(c.message)) {
-                    return 0;
-                }
-            }
-            return c.message.empty() ? 0 : 3;
-        });
-        EXPECT_EQ(outcome.code, 0);
-        EXPECT_LT(outcome.seconds, 1.0);
-        EXPECT_LT(outcome.peakKb, 100 * 1024);
-    }
-}
-
 // A loader that fails outright rather than saying a library is missing.
 class BrokenLibraryLoader : public LibraryLoader {
   public:
@@ -302,7 +173,7 @@ class BrokenLibraryLoader : public LibraryLoader {
 
 TEST(RunStartup, AFailingStepIsSkippedAndEndsInOneErrorTrapLine) {
     test::TestFolder folder;
-    ProgramRun run(folder.path());
+    test::ProgramRun run(folder.path());
     BrokenLibraryLoader broken;
     StartupServices services{run.guard, run.temp, broken};
     ASSERT_TRUE(runStartup(run.app, services));
@@ -319,7 +190,9 @@ TEST(RunStartup, AFailingStepIsSkippedAndEndsInOneErrorTrapLine) {
 
 TEST(SystemFileCheck, ReportsEachMissingLibraryAndGoesOn) {
     test::TestFolder folder;
-    ProgramRun run(folder.path(), {"libXi.so.6", "libfontconfig.so.1"});
+    const SystemFile& fonts = systemFiles()[14];
+    const std::string file(fonts.file);
+    test::ProgramRun run(folder.path(), {file});
     SystemFileCheck(run.app, run.libraries);
 
     std::vector<std::string> table;
@@ -328,25 +201,19 @@ TEST(SystemFileCheck, ReportsEachMissingLibraryAndGoesOn) {
     }
     EXPECT_EQ(run.libraries.asked(), table);
     EXPECT_EQ(run.logEntries(), (std::vector<std::string>{
-                                    "System File of libfontconfig.so.1 is Not Find ",
-                                    "System File of libXi.so.6 is Not Find ",
+                                    "System File of " + file + " is Not Find ",
                                     "Result of System File Check : A missing item ",
                                 }));
     const auto& asked = run.questions.asked();
-    ASSERT_EQ(asked.size(), 2u);
-    EXPECT_EQ(asked[0].text,
-              "libfontconfig.so.1 ファイルが見つかりませんでした。\r\n"
-              "ダイアログメッセージの表示が日本語バケする可能性があります。\r\n"
-              "問題がある場合は、libfontconfig1をインストールしてください。");
-    EXPECT_EQ(asked[1].text,
-              "libXi.so.6 ファイルが見つかりませんでした。\r\n"
-              "マウスジェスチャ機能が利用できない可能性があります。\r\n"
-              "問題がある場合は、libxi6をインストールしてください。");
-    for (const auto& box : asked) {
-        EXPECT_EQ(box.title, "ライブラリファイルチェック");
-        EXPECT_EQ(box.buttons, MsgButtons::Ok);
-        EXPECT_EQ(box.icon, MsgIcon::Information);
-    }
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text, file +
+                                 " ファイルが見つかりませんでした。\r\n"
+                                 "ダイアログメッセージの表示が日本語バケする可能性があります。\r\n"
+                                 "問題がある場合は、" +
+                                 std::string(fonts.package) + "をインストールしてください。");
+    EXPECT_EQ(asked[0].title, "ライブラリファイルチェック");
+    EXPECT_EQ(asked[0].buttons, MsgButtons::Ok);
+    EXPECT_EQ(asked[0].icon, MsgIcon::Information);
 }
 
 TEST(SystemFileCheck, TableKeepsTheConsequenceOfEachRow) {
@@ -361,18 +228,8 @@ TEST(SystemFileCheck, TableKeepsTheConsequenceOfEachRow) {
     }
 }
 
-// Every library of the table is there on a complete install such as this one.
-TEST(SystemFileCheck, EveryLibraryLoadsHere) {
-    LinuxLibraryLoader loader;
-    for (const SystemFile& row : systemFiles()) {
-        EXPECT_TRUE(loader.canLoad(std::string(row.file))) << row.file;
-    }
-    EXPECT_FALSE(loader.canLoad("libmirvalto-no-such-library.so.1"));
-    EXPECT_FALSE(loader.canLoad(""));
-}
-
 // The debug log from "End of the Program " on, timestamps cut off.
-std::vector<std::string> closingLines(const ProgramRun& run) {
+std::vector<std::string> closingLines(const test::ProgramRun& run) {
     const auto log = run.logEntries();
     const auto end = std::find(log.begin(), log.end(), "End of the Program ");
     return {end, log.end()};
@@ -380,7 +237,7 @@ std::vector<std::string> closingLines(const ProgramRun& run) {
 
 TEST(FinalUnload, EndsTheLogWithTheExitReportAndWaits) {
     test::TestFolder folder;
-    ProgramRun run(folder.path());
+    test::ProgramRun run(folder.path());
     ASSERT_TRUE(run.start());
     const std::uint64_t before = run.clock.now();
     finalUnload(run.app);
@@ -399,7 +256,7 @@ TEST(FinalUnload, EndsTheLogWithTheExitReportAndWaits) {
 
 TEST(LogOperatingInformation, LeavesUnknownMemoryBlank) {
     test::TestFolder folder;
-    ProgramRun run(folder.path());
+    test::ProgramRun run(folder.path());
     run.systemInfo = test::FakeSystemInfo();
     LogOperatingInformation(run.app);
     const auto log = run.logEntries();

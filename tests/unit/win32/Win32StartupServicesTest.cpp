@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/win32/Win32LibraryLoader.h"
+#include "platform/win32/Win32TempFolder.h"
+#include "platform/windows/WideText.h"
+#include "support/TestFolder.h"
+
+namespace mv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// TMP, which GetTempPathW reads first, set for one test and put back afterwards.
+class TmpScope {
+  public:
+    explicit TmpScope(const std::wstring& value) {
+        wchar_t old[32768];
+        const DWORD n = ::GetEnvironmentVariableW(L"TMP", old, 32768);
+        if (n > 0 && n < 32768) {
+            m_old = std::wstring(old, n);
+        }
+        ::SetEnvironmentVariableW(L"TMP", value.c_str());
+    }
+    ~TmpScope() { ::SetEnvironmentVariableW(L"TMP", m_old ? m_old->c_str() : nullptr); }
+    TmpScope(const TmpScope&) = delete;
+    TmpScope& operator=(const TmpScope&) = delete;
+
+  private:
+    std::optional<std::wstring> m_old;
+};
+
+std::wstring fullPath(const std::wstring& path) {
+    wchar_t full[MAX_PATH];
+    const DWORD n = ::GetFullPathNameW(path.c_str(), MAX_PATH, full, nullptr);
+    return n > 0 && n < MAX_PATH ? std::wstring(full, n) : std::wstring();
+}
+
+TEST(Win32TempFolder, ReportsAnExistingFolderEndingInABackslash) {
+    Win32TempFolder temp;
+    const auto reported = temp.reported();
+    const auto resolved = temp.resolved();
+    ASSERT_TRUE(reported && resolved);
+    EXPECT_EQ(reported->back(), '\\');
+    EXPECT_EQ(resolved->back(), '\\');
+    EXPECT_TRUE(fs::is_directory(fs::path(toWide(*reported)))) << *reported;
+    EXPECT_TRUE(fs::is_directory(fs::path(toWide(*resolved)))) << *resolved;
+}
+
+// TMP written with short names: the report keeps them, the resolved form is the long path.
+TEST(Win32TempFolder, ResolvesShortNamesToTheLongForm) {
+    test::TestFolder root;
+    const std::wstring made = fullPath(toWide(root.path() + "/Temporary Files Of Mirvalto"));
+    ASSERT_TRUE(fs::create_directory(fs::path(made)));
+    wchar_t shortName[MAX_PATH];
+    const DWORD n = ::GetShortPathNameW(made.c_str(), shortName, MAX_PATH);
+    ASSERT_TRUE(n > 0 && n < MAX_PATH);
+    const std::wstring shortForm(shortName, n);
+    ASSERT_NE(shortForm, made) << "the folder has no short name here";
+
+    TmpScope scope(shortForm);
+    Win32TempFolder temp;
+    EXPECT_EQ(temp.reported(), fromWide(shortForm) + "\\");
+    EXPECT_EQ(temp.resolved(), fromWide(made) + "\\");
+}
+
+TEST(Win32TempFolder, AFolderThatDoesNotExistCannotBeResolved) {
+    test::TestFolder root;
+    const std::wstring missing = fullPath(toWide(root.path() + "/missing"));
+    TmpScope scope(missing);
+    Win32TempFolder temp;
+    EXPECT_EQ(temp.reported(), fromWide(missing) + "\\");
+    EXPECT_EQ(temp.resolved(), std::nullopt);
+}
+
+TEST(Win32LibraryLoader, LoadsASystemLibraryByNameAndNoMissingOne) {
+    Win32LibraryLoader loader;
+    EXPECT_TRUE(loader.canLoad("kernel32.dll"));
+    EXPECT_TRUE(loader.canLoad("WINMM.DLL"));  // names are matched as Windows does, any case
+    EXPECT_FALSE(loader.canLoad("mirvalto-no-such-library.dll"));
+    EXPECT_FALSE(loader.canLoad(""));
+}
+
+}  // namespace
+}  // namespace mv
