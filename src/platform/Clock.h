@@ -44,9 +44,9 @@ class Clock {
     // pending event (timer ticks, user commands, repaints). Never busy-waits.
     virtual void waitForEvents(int maxMs) = 0;
     virtual std::unique_ptr<Timer> createTimer(std::function<void()> onTick) = 0;
-    // Runs onReady(handle) from the event loop whenever handle (a file descriptor) has data to
-    // read, and before the loop goes to sleep whenever buffered() says that data already taken
-    // off the handle wait unhandled.
+    // Runs onReady(handle) from the event loop whenever handle is ready (a file descriptor with
+    // data to read on POSIX, a signalled event object on Windows), and before the loop goes to
+    // sleep whenever buffered() says that data already taken off the handle wait unhandled.
     virtual std::unique_ptr<HandleWatch> watchHandle(int handle, std::function<bool()> buffered,
                                                      std::function<void(int)> onReady) = 0;
 };

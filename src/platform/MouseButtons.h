@@ -27,7 +27,8 @@ class MouseButtons {
     // Starts delivery; afterwards eventHandle() becomes ready whenever events are buffered.
     virtual void acquire() = 0;
     virtual void unacquire() = 0;
-    // The handle the event loop waits on (a file descriptor); -1 when not open.
+    // The handle the event loop waits on: a file descriptor that becomes readable on POSIX, the
+    // handle of an event object that becomes signalled on Windows; -1 when not open.
     virtual int eventHandle() const = 0;
     // True when events were already taken off the handle and wait in memory, so that the
     // handle itself will not become ready for them.

@@ -5,11 +5,17 @@
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QEventLoop>
-#include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <thread>
+
+#ifdef Q_OS_WIN
+#include <QWinEventNotifier>
+#include <qt_windows.h>
+#else
+#include <QSocketNotifier>
+#endif
 
 namespace mv {
 namespace {
@@ -34,22 +40,38 @@ class QtTimer : public Timer {
     QTimer m_timer;
 };
 
-// Readable data wake the loop through a socket notifier. A library that reads its connection
+// What wakes the loop for a handle: a socket notifier for a file descriptor with data to read,
+// an event notifier for a signalled Windows event object (whose kernel handle keeps its value
+// through an int, sign-extended).
+#ifdef Q_OS_WIN
+class HandleNotifier : public QWinEventNotifier {
+  public:
+    explicit HandleNotifier(int handle)
+        : QWinEventNotifier(reinterpret_cast<HANDLE>(static_cast<qintptr>(handle))) {}
+};
+#else
+class HandleNotifier : public QSocketNotifier {
+  public:
+    explicit HandleNotifier(int handle) : QSocketNotifier(handle, QSocketNotifier::Read) {}
+};
+#endif
+
+// A ready handle wakes the loop through its notifier. A library that reads its connection
 // may keep events in memory that the descriptor no longer shows; those are handed over each
 // time the loop is about to sleep.
 class QtHandleWatch : public HandleWatch {
   public:
     QtHandleWatch(int handle, std::function<bool()> buffered, std::function<void(int)> onReady)
-        : m_notifier(handle, QSocketNotifier::Read),
+        : m_handle(handle),
+          m_notifier(handle),
           m_buffered(std::move(buffered)),
           m_onReady(std::move(onReady)) {
-        QObject::connect(&m_notifier, &QSocketNotifier::activated,
-                         [this] { m_onReady(static_cast<int>(m_notifier.socket())); });
+        QObject::connect(&m_notifier, &HandleNotifier::activated, [this] { m_onReady(m_handle); });
         if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
             m_beforeSleep =
                 QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] {
                     if (m_buffered()) {
-                        m_onReady(static_cast<int>(m_notifier.socket()));
+                        m_onReady(m_handle);
                     }
                 });
         }
@@ -57,7 +79,8 @@ class QtHandleWatch : public HandleWatch {
     ~QtHandleWatch() override { QObject::disconnect(m_beforeSleep); }
 
   private:
-    QSocketNotifier m_notifier;
+    int m_handle;
+    HandleNotifier m_notifier;
     std::function<bool()> m_buffered;
     std::function<void(int)> m_onReady;
     QMetaObject::Connection m_beforeSleep;

@@ -15,6 +15,7 @@
 #include "platform/win32/Win32Shell.h"
 #include "platform/windows/WideText.h"
 #include "support/TestFolder.h"
+#include "unit/win32/ChildProcess.h"
 
 namespace mv {
 namespace {
@@ -45,21 +46,6 @@ bool waitFor(const std::string& path) {
     return files::exists(path);
 }
 
-// Starts this program again with one variable set for it.
-PROCESS_INFORMATION startChild(const wchar_t* variable, const std::string& value) {
-    ::SetEnvironmentVariableW(variable, toWide(value).c_str());
-    wchar_t self[MAX_PATH];
-    ::GetModuleFileNameW(nullptr, self, MAX_PATH);
-    std::wstring commandLine = L"\"" + std::wstring(self) + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION child{};
-    ::CreateProcessW(self, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                     &startup, &child);
-    ::SetEnvironmentVariableW(variable, nullptr);
-    return child;
-}
-
 TEST(Win32InstanceGuard, OneClaimPerFolderUntilItsOwnerEndsOrIsKilled) {
     test::TestFolder folder;
     const std::string a = folder.file("a"), b = folder.file("b");
@@ -77,7 +63,7 @@ TEST(Win32InstanceGuard, OneClaimPerFolderUntilItsOwnerEndsOrIsKilled) {
     EXPECT_TRUE(later.claim(a)) << "a claim ends with its owner";
 
     // Another process holds the claim and is killed: the next claim goes through.
-    PROCESS_INFORMATION child = startChild(L"MV_CHILD_CLAIM", b);
+    PROCESS_INFORMATION child = test::startChild(L"MV_CHILD_CLAIM", b);
     ASSERT_NE(child.hProcess, nullptr);
     ASSERT_TRUE(waitFor(b + ".claimed"));
     EXPECT_EQ(test::readBytes(b + ".claimed"), "1");
