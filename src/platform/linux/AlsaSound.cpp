@@ -4,21 +4,18 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <memory>
 #include <mutex>
-#include <numbers>
 #include <thread>
 #include <utility>
-#include <vector>
+
+#include "platform/audio/SineTone.h"
 
 namespace mv {
 
 namespace {
 
-constexpr unsigned kRate = 48000;
 constexpr unsigned kLatencyUs = 100000;
-constexpr int kFadeSamples = kRate / 500;  // 2 ms ramps keep the tone free of clicks
 
 // ALSA reports a missing card on stderr; a machine without sound is normal here.
 void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
@@ -26,19 +23,6 @@ void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
 struct PcmCloser {
     void operator()(snd_pcm_t* pcm) const { snd_pcm_close(pcm); }
 };
-
-std::vector<short> sine(int hz, int ms) {
-    const auto count = static_cast<std::size_t>(kRate) * static_cast<std::size_t>(ms) / 1000;
-    std::vector<short> samples(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const double ramp = std::min({1.0, static_cast<double>(i) / kFadeSamples,
-                                      static_cast<double>(count - i) / kFadeSamples});
-        samples[i] = static_cast<short>(
-            12000.0 * ramp *
-            std::sin(2.0 * std::numbers::pi * hz * static_cast<double>(i) / kRate));
-    }
-    return samples;
-}
 
 }  // namespace
 
@@ -64,11 +48,11 @@ void AlsaSound::tone(int hz, int ms) {
         return;
     }
     std::unique_ptr<snd_pcm_t, PcmCloser> pcm(raw);
-    if (snd_pcm_set_params(raw, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, kRate, 1,
+    if (snd_pcm_set_params(raw, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, kToneRate, 1,
                            kLatencyUs) < 0) {
         return;
     }
-    const std::vector<short> samples = sine(hz, ms);
+    const std::vector<std::int16_t> samples = sineTone(hz, ms, kToneRate);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms + 1000);
     std::size_t done = 0;
     while (done < samples.size() && std::chrono::steady_clock::now() < deadline) {
@@ -92,7 +76,7 @@ void AlsaSound::tone(int hz, int ms) {
     snd_pcm_sframes_t queued = 0;
     if (snd_pcm_delay(raw, &queued) == 0 && queued > 0) {
         const auto left =
-            std::chrono::microseconds(static_cast<long long>(queued) * 1000000 / kRate);
+            std::chrono::microseconds(static_cast<long long>(queued) * 1000000 / kToneRate);
         const auto now = std::chrono::steady_clock::now();
         std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
             left, deadline > now ? deadline - now : std::chrono::steady_clock::duration::zero()));
