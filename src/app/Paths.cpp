@@ -10,11 +10,20 @@ bool FileExists(const std::string& path) {
 
 std::string joinPath(std::string_view a, std::string_view b) {
     std::string out(a);
-    if (!out.empty() && out.back() != '/') {
+    if (!out.empty() && files::separators().find(out.back()) == std::string_view::npos) {
         out += '/';
     }
     out += b;
     return out;
+}
+
+std::filesystem::path fsPath(std::string_view utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string utf8Path(const std::filesystem::path& path) {
+    const std::u8string text = path.generic_u8string();
+    return std::string(text.begin(), text.end());
 }
 
 Status makeFolderWith(std::string path, char sep, const FolderOps& ops) {

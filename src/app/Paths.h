@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -11,8 +12,14 @@ namespace mv {
 // True when a file or a folder exists at path.
 bool FileExists(const std::string& path);
 
-// a + "/" + b without doubling a separator that a already ends with.
+// a + "/" + b without doubling a separator (either of the system's) that a already ends with.
 std::string joinPath(std::string_view a, std::string_view b);
+
+// A path of ours (UTF-8) as the standard library's path, and back with "/" between the levels:
+// the library itself would take a std::string in the system's code page, which on Windows is
+// not UTF-8.
+std::filesystem::path fsPath(std::string_view utf8);
+std::string utf8Path(const std::filesystem::path& path);
 
 // What MakeFolder needs of the file system, so the level-by-level rule can be tested on any
 // path form.

@@ -59,6 +59,10 @@ int copy(const std::string& from, const std::string& to);
 // Makes the entries of a folder (a finished replace) durable, where the system needs that.
 void syncFolder(const std::string& path);
 
+// A file the system starts as a program of its own: on Windows a file named .exe or .com
+// (what starts without a command interpreter), elsewhere a regular file that may be executed.
+bool isProgram(const std::string& path);
+
 // A folder is at path, and this process may create and change files in it.
 bool writableFolder(const std::string& path);
 // Creates a folder and the folders above it that are missing.

@@ -1,8 +1,5 @@
 #include "tools/ExecuteFile.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "run/App.h"
 #include "app/DebugLog.h"
 #include "app/Paths.h"
@@ -16,18 +13,6 @@ namespace mv {
 namespace {
 
 constexpr const char* kExecuteErrorTitle = "実行エラー";
-
-bool isProgram(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::file_status st = fs::status(path, ec);
-    if (ec || !fs::is_regular_file(st)) {
-        return false;
-    }
-    constexpr fs::perms anyExec =
-        fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
-    return (st.permissions() & anyExec) != fs::perms::none;
-}
 
 std::string fileNameOf(const std::string& path) {
     const auto slash = path.find_last_of(files::separators());
@@ -63,7 +48,7 @@ void launch(App& app, const std::string& target, bool program, int waitMs,
 
 void ExecuteFile(App& app, const std::string& path, int waitMs, const BusyPointer& pointer) {
     if (!path.empty() && FileExists(path)) {
-        launch(app, path, isProgram(path), waitMs, pointer, "Execution File Start ･･･  ",
+        launch(app, path, files::isProgram(path), waitMs, pointer, "Execution File Start ･･･  ",
                "Execution File Finish ");
         return;
     }

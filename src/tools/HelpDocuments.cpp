@@ -1,7 +1,5 @@
 #include "tools/HelpDocuments.h"
 
-#include <filesystem>
-
 #include "run/App.h"
 #include "app/DebugLog.h"
 #include "app/Paths.h"
@@ -34,8 +32,8 @@ HelpRow rowOf(HelpDocument document) {
 
 std::vector<std::string> helpFolders(const std::string& programFolder,
                                      const std::string& executableFolder) {
-    const std::filesystem::path data = joinPath(executableFolder, MV_DATA_FROM_BIN);
-    return {programFolder, executableFolder, data.lexically_normal().string()};
+    const std::string data = joinPath(executableFolder, MV_DATA_FROM_BIN);
+    return {programFolder, executableFolder, utf8Path(fsPath(data).lexically_normal())};
 }
 
 std::string helpDocumentPath(HelpDocument document, const std::vector<std::string>& folders) {

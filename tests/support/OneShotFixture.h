@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <sstream>
+#include <string>
 
 #include "platform/fake/FakeWindowSystem.h"
 #include "support/TestFolder.h"
@@ -25,7 +25,7 @@ class OneShotFixture : public ::testing::Test {
     }
 
     TestFolder folder;
-    std::filesystem::path home = folder.path();
+    std::string home = folder.path();
     FakeWindowSystem windows;
     WindowHandle game;
     bool available = true;

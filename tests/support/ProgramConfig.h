@@ -6,6 +6,7 @@
 #include <string>
 
 #include "run/App.h"
+#include "app/Paths.h"
 #include "startup/ConfigFile.h"
 #include "support/FakePorts.h"
 
@@ -21,7 +22,7 @@ inline void writeConfig(const std::string& folder, const Settings& settings) {
     app.settings = settings;
     app.settings.SaveFolder = folder;
     ConfigFile(app, ConfigMode::Write);
-    ASSERT_TRUE(std::filesystem::exists(folder + "/" + kConfigFileName));
+    ASSERT_TRUE(std::filesystem::exists(fsPath(folder + "/" + kConfigFileName)));
 }
 
 }  // namespace mv::test

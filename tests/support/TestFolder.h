@@ -7,6 +7,8 @@
 #include <string>
 #include <system_error>
 
+#include "app/Paths.h"
+
 namespace mv::test {
 
 // A fresh folder for one test, removed with everything in it afterwards. When no folder can be
@@ -23,13 +25,13 @@ class TestFolder {
             }
             std::error_code error;
             if (std::filesystem::create_directory(temp / name, error)) {
-                m_path = (temp / name).generic_string();
+                m_path = utf8Path(temp / name);
             }
         }
     }
     ~TestFolder() {
         std::error_code ec;
-        std::filesystem::remove_all(m_path, ec);
+        std::filesystem::remove_all(fsPath(m_path), ec);
     }
     TestFolder(const TestFolder&) = delete;
     TestFolder& operator=(const TestFolder&) = delete;
@@ -41,13 +43,14 @@ class TestFolder {
     std::string m_path;
 };
 
+// Paths are the program's own (UTF-8), as everywhere in the tests.
 inline std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(fsPath(path), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 inline void writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
+    std::ofstream(fsPath(path), std::ios::binary) << bytes;
 }
 
 }  // namespace mv::test

@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 
 #include "capture/Bmp.h"
 #include "capture/Picture.h"
+#include "app/Paths.h"
+#include "support/TestFolder.h"
 
 namespace mv {
 namespace {
@@ -94,18 +92,7 @@ TEST(Bmp, RejectsWhatItCannotRead) {
     }
 }
 
-class PictureTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        dir =
-            std::filesystem::path(::testing::TempDir()) / ("picture-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    std::filesystem::path dir;
-};
-
-TEST_F(PictureTest, CopiesShareOnePixelBlock) {
+TEST(PictureTest, CopiesShareOnePixelBlock) {
     Picture a(sample());
     Picture b = a;
     EXPECT_EQ(&a.pixels(), &b.pixels());
@@ -114,20 +101,21 @@ TEST_F(PictureTest, CopiesShareOnePixelBlock) {
     EXPECT_TRUE(Picture().pixels().empty());
 }
 
-TEST_F(PictureTest, SavesItselfAsABmpFile) {
-    const std::string path = (dir / "Capture1_0309210507.bmp").string();
+TEST(PictureTest, SavesItselfAsABmpFile) {
+    test::TestFolder dir;
+    const std::string path = dir.file("Capture1_0309210507.bmp");
     ASSERT_TRUE(Picture(sample()).saveBmp(path).ok());
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(bytes, encodeBmp(sample()));
+    const std::string bytes = test::readBytes(path);
+    EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), encodeBmp(sample()));
     // Nothing but the file itself is left behind.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(fsPath(dir.path())), {}), 1);
 }
 
-TEST_F(PictureTest, EmptyPictureOrMissingFolderSavesNothing) {
-    EXPECT_FALSE(Picture().saveBmp((dir / "empty.bmp").string()).ok());
-    EXPECT_FALSE(std::filesystem::exists(dir / "empty.bmp"));
-    EXPECT_FALSE(Picture(sample()).saveBmp((dir / "missing" / "a.bmp").string()).ok());
+TEST(PictureTest, EmptyPictureOrMissingFolderSavesNothing) {
+    test::TestFolder dir;
+    EXPECT_FALSE(Picture().saveBmp(dir.file("empty.bmp")).ok());
+    EXPECT_FALSE(FileExists(dir.file("empty.bmp")));
+    EXPECT_FALSE(Picture(sample()).saveBmp(dir.file("missing/a.bmp")).ok());
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -10,6 +9,7 @@
 #include "platform/fake/GameScreen.h"
 #include "capture/RecognizeArea.h"
 #include "support/FakePorts.h"
+#include "support/TestFolder.h"
 
 namespace mv {
 namespace {
@@ -183,16 +183,16 @@ TEST_F(CaptureTest, ForegroundCaptureTakesTheWindowInFrontAfterTheWait) {
 }
 
 TEST_F(CaptureTest, FakeWindowShowsAnImageFile) {
-    const auto path = std::filesystem::path(::testing::TempDir()) /
-                      ("screen-" + std::to_string(::getpid()) + ".bmp");
-    ASSERT_TRUE(Picture(GameScreen::render(app.settings, {42, 1, 7})).saveBmp(path.string()).ok());
-    WindowHandle fromFile = windows.addWindowFromFile("from file", path.string());
-    std::filesystem::remove(path);
+    test::TestFolder folder;
+    const std::string path = folder.file("screen.bmp");
+    ASSERT_TRUE(Picture(GameScreen::render(app.settings, {42, 1, 7})).saveBmp(path).ok());
+    WindowHandle fromFile = windows.addWindowFromFile("from file", path);
+    std::filesystem::remove(fsPath(path));
     ASSERT_TRUE(fromFile);
     EXPECT_EQ(read(fromFile, 0), "42");
     EXPECT_EQ(read(fromFile, 1), "1");
     EXPECT_EQ(read(fromFile, 2), "7");
-    EXPECT_FALSE(windows.addWindowFromFile("missing", path.string()));
+    EXPECT_FALSE(windows.addWindowFromFile("missing", path));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <new>
 #include <sstream>
 
@@ -29,15 +28,15 @@ class ReadCommandTest : public test::OneShotFixture {
     int run(std::vector<std::string> args) {
         clearOutput();
         return ReadCommand::run(
-            args, home.string(), [this] { return openWindows(); }, out, err);
+            args, home, [this] { return openWindows(); }, out, err);
     }
 
     void writeConfig(const Settings& settings) { test::writeConfig(home, settings); }
 
     std::vector<std::string> filesInHome() const {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(home)) {
-            names.push_back(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(fsPath(home))) {
+            names.push_back(utf8Path(entry.path().filename()));
         }
         std::sort(names.begin(), names.end());
         return names;
@@ -69,17 +68,17 @@ TEST_F(ReadCommandTest, UsesTheConfiguredTargetAndAreas) {
     const auto before = filesInHome();
     windows.setTitle(game, "KARVU Client 3.0");
 
-    EXPECT_EQ(run({"--read", "--home", home.string()}), ReadCommand::kSomeFailed);
+    EXPECT_EQ(run({"--read", "--home", home}), ReadCommand::kSomeFailed);
     EXPECT_EQ(out.str(), "level: 125\nexp: 5678\nmoney: -\n");
     EXPECT_EQ(filesInHome(), before);
 }
 
 TEST_F(ReadCommandTest, UnreadableConfigurationMeansDefaultsAndStaysAsItIs) {
-    { std::ofstream(home / kConfigFileName) << "not a configuration\r\n"; }
+    test::writeBytes(folder.file(kConfigFileName), "not a configuration\r\n");
     EXPECT_EQ(run({"--read"}), ReadCommand::kAllRead);
     EXPECT_EQ(out.str(), "level: 125\nexp: 5678\nmoney: 1234567\n");
     EXPECT_EQ(filesInHome(), std::vector<std::string>{kConfigFileName});
-    EXPECT_EQ(fs::file_size(home / kConfigFileName), 21u);
+    EXPECT_EQ(test::readBytes(folder.file(kConfigFileName)).size(), 21u);
 }
 
 TEST_F(ReadCommandTest, DumpAddsEachAreasPatternText) {
@@ -119,8 +118,8 @@ class FailingCopies : public WindowSystem {
 
 TEST_F(ReadCommandTest, AFailureInsideTheReadingIsReportedAndExitsOne) {
     EXPECT_EQ(ReadCommand::run(
-                  {"--read"}, home.string(),
-                  [this] { return std::make_unique<FailingCopies>(windows); }, out, err),
+                  {"--read"}, home, [this] { return std::make_unique<FailingCopies>(windows); },
+                  out, err),
               ReadCommand::kSomeFailed);
     EXPECT_EQ(err.str(), "mirvalto: the reading failed: std::bad_alloc\n");
 }

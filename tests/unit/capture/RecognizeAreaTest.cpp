@@ -191,7 +191,7 @@ TEST_F(RecognizeAreaTest, OutsideDebugModeOnlyTheOutcomeIsShownAndNothingLogged)
     read(kExp, "12.34%");
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], (std::pair<int, std::string>{kExp, "1234"}));
-    EXPECT_FALSE(std::filesystem::exists(app.programFolder + "/debug.txt"));
+    EXPECT_FALSE(std::filesystem::exists(fsPath(app.programFolder + "/debug.txt")));
 }
 
 TEST_F(RecognizeAreaTest, DebugModeShowsProgressAndLogsTheReading) {

@@ -259,8 +259,8 @@ WindowHandle showGame(test::FakeRun& run) {
 // The pattern files in the run's program folder.
 std::vector<std::string> savedPatterns(const test::FakeRun& run) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(run.folder)) {
-        const std::string name = entry.path().filename().string();
+    for (const auto& entry : std::filesystem::directory_iterator(fsPath(run.folder))) {
+        const std::string name = utf8Path(entry.path().filename());
         if (name.rfind("Capture", 0) == 0) {
             names.push_back(name);
         }
@@ -347,7 +347,7 @@ TEST_F(PatternCommandsTest, SavedPatternsAreTheAreasAsCaptured) {
 TEST_F(PatternCommandsTest, AFailedSaveEndsTheCommandWithItsError) {
     controller().measurement().CaptureImage();
     // A folder where the experience picture's file should go.
-    std::filesystem::create_directory(run.folder + "/Capture2_" + stamp(run) + ".bmp");
+    std::filesystem::create_directory(fsPath(run.folder + "/Capture2_" + stamp(run) + ".bmp"));
     controller().menuPatternSave();
     EXPECT_EQ(savedPatterns(run).size(), 2u);
     EXPECT_FALSE(run.logged("Pattern Save ･･･ End "));

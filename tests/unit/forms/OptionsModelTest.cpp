@@ -2,7 +2,6 @@
 
 #include <deque>
 #include <filesystem>
-#include <fstream>
 
 #include "config/ConfigReader.h"
 #include "forms/InputCheck.h"
@@ -68,7 +67,7 @@ class OptionsModelTest : public ::testing::Test {
     }
     std::string file(const std::string& name) const {
         const std::string path = run.folder + "/" + name;
-        std::ofstream(path) << "#!/bin/sh\n";
+        test::writeBytes(path, "#!/bin/sh\n");
         return path;
     }
     std::vector<std::string> messages() const {
@@ -269,7 +268,7 @@ TEST_F(OptionsModelTest, Pickers) {
     view.folder = run.folder + "/gone";  // a chosen folder that does not exist is ignored
     model.cmdSaveFolder();
     EXPECT_EQ(s.SaveFolder, run.folder);
-    std::filesystem::create_directory(run.folder + "/logs");
+    std::filesystem::create_directory(fsPath(run.folder + "/logs"));
     view.folder = run.folder + "/logs";
     model.cmdSaveFolder();
     EXPECT_EQ(s.SaveFolder, run.folder + "/logs");

@@ -23,7 +23,7 @@ class LearnCommandTest : public test::OneShotFixture {
     void SetUp() override {
         Settings s;
         s.CaptureArea[1].ex = 50;  // room for the second font's "99.99%"
-        test::writeConfig(home.string(), s);
+        test::writeConfig(home, s);
         game = windows.addWindow(kDefaultTargetWindowName, PixelBlock(800, 600));
     }
 
@@ -34,18 +34,18 @@ class LearnCommandTest : public test::OneShotFixture {
     int learn(std::vector<std::string> args) {
         clearOutput();
         return LearnCommand::run(
-            args, home.string(), [this] { return openWindows(); }, out, err);
+            args, home, [this] { return openWindows(); }, out, err);
     }
 
     std::string read() {
         std::ostringstream readOut, readErr;
         ReadCommand::run(
-            {"--read"}, home.string(), [this] { return openWindows(); }, readOut, readErr);
+            {"--read"}, home, [this] { return openWindows(); }, readOut, readErr);
         return readOut.str();
     }
 
     std::string config() const {
-        auto bytes = readFileBytes((home / kConfigFileName).string());
+        auto bytes = readFileBytes(folder.file(kConfigFileName));
         return bytes ? bytes.value() : std::string();
     }
 };
@@ -62,7 +62,7 @@ TEST_F(LearnCommandTest, LearnsTheSecondFontInRunsAndTellsWhatIsStillUnknown) {
               "characters typed\n");
     EXPECT_EQ(read(), "level: 125\nexp: 5678\nmoney: -\n");
 
-    EXPECT_EQ(learn({"--home", home.string(), "--learn", "125", "56.78", "1234567"}),
+    EXPECT_EQ(learn({"--home", home, "--learn", "125", "56.78", "1234567"}),
               LearnCommand::kAllLearned);
     EXPECT_EQ(out.str(),
               "level: learned 1 2 5; still unknown 0 3 4 6 7 8 9 (glyph width 7)\n"

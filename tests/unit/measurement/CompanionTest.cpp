@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "Scenario.h"
 #include "tools/ExecuteFile.h"
@@ -12,10 +11,11 @@ namespace {
 
 using test::Scenario;
 
+// A program is named .exe, which is what Windows goes by; elsewhere its permissions tell.
 std::string makeFile(const std::string& path, bool executable) {
-    { std::ofstream(path) << "#!/bin/sh\n"; }
+    test::writeBytes(path, "#!/bin/sh\n");
     if (executable) {
-        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+        std::filesystem::permissions(fsPath(path), std::filesystem::perms::owner_all);
     }
     return path;
 }
@@ -24,7 +24,7 @@ TEST(Companion, SecondStartsStartUpDelayAndHalfASecondAfterTheFirst) {
     Scenario run;
     Settings& s = run.app.settings;
     s.StartUp = {true, true};
-    s.StartUpPath = {makeFile(run.folder.file("first"), true),
+    s.StartUpPath = {makeFile(run.folder.file("first.exe"), true),
                      makeFile(run.folder.file("b.txt"), false)};
     const std::uint32_t t0 = run.clock.counterMs();
     run.start();
@@ -44,7 +44,7 @@ TEST(Companion, SecondStartsStartUpDelayAndHalfASecondAfterTheFirst) {
 TEST(Companion, OnlyTheSecondStartsAtOnce) {
     Scenario run;
     run.app.settings.StartUp = {false, true};
-    run.app.settings.StartUpPath[1] = makeFile(run.folder.file("second"), true);
+    run.app.settings.StartUpPath[1] = makeFile(run.folder.file("second.exe"), true);
     const std::uint32_t t0 = run.clock.counterMs();
     run.start();
     ASSERT_EQ(run.shell.calls().size(), 1u);
@@ -54,8 +54,8 @@ TEST(Companion, OnlyTheSecondStartsAtOnce) {
 TEST(Companion, ClosingDuringTheDelayStartsNothingMore) {
     Scenario run;
     run.app.settings.StartUp = {true, true};
-    run.app.settings.StartUpPath = {makeFile(run.folder.file("a"), true),
-                                    makeFile(run.folder.file("b"), true)};
+    run.app.settings.StartUpPath = {makeFile(run.folder.file("a.exe"), true),
+                                    makeFile(run.folder.file("b.exe"), true)};
     run.at(5, [&] { run.app.Closing = true; });
     run.start();
     EXPECT_EQ(run.shell.calls().size(), 1u);
@@ -81,7 +81,7 @@ TEST(Companion, MissingFileShowsTheBoxAndLoggingStarts) {
 TEST(Companion, AStartThatFailsIsNotReported) {
     Scenario run;
     run.shell.setAnswer(false);
-    const std::string program = makeFile(run.folder.file("broken"), true);
+    const std::string program = makeFile(run.folder.file("broken.exe"), true);
     const std::uint64_t t0 = run.clock.now();
     ExecuteFile(run.app, program, 500);
     EXPECT_EQ(run.shell.calls().size(), 1u);
@@ -128,7 +128,7 @@ namespace {
 
 TEST(HelpDocuments, OpenFromTheProgramFolderOrSayWhichIsMissing) {
     test::Scenario run;
-    { std::ofstream(run.folder.file("使用方法K.html")) << "help"; }
+    test::writeBytes(run.folder.file("使用方法K.html"), "help");
     showHelpDocument(run.app, HelpDocument::HowToUse);
     ASSERT_EQ(run.shell.calls().size(), 1u);
     EXPECT_FALSE(run.shell.calls()[0].program);
@@ -154,8 +154,9 @@ TEST(HelpDocuments, OpenFromTheProgramFolderOrSayWhichIsMissing) {
 TEST(HelpDocuments, TheFirstHelpFolderThatHoldsTheDocument) {
     test::TestFolder root;
     const std::string program = root.file("home");
-    const std::string bin = root.file("prefix/bin");
-    const std::string data = root.file("prefix/share/mirvalto");
+    // Folder names outside ASCII, as a user's folders often are.
+    const std::string bin = root.file("プログラム/bin");
+    const std::string data = root.file("プログラム/share/mirvalto");
     const std::vector<std::string> folders = helpFolders(program, bin);
     ASSERT_EQ(folders.size(), 3u);
     EXPECT_EQ(folders[0], program);
@@ -173,11 +174,11 @@ TEST(HelpDocuments, TheFirstHelpFolderThatHoldsTheDocument) {
         {"nowhere: named in the program's folder", {}, program},
     };
     for (const Case& c : cases) {
-        std::filesystem::remove_all(root.file("prefix"));
-        std::filesystem::remove_all(program);
+        std::filesystem::remove_all(fsPath(root.file("プログラム")));
+        std::filesystem::remove_all(fsPath(program));
         for (const std::string& folder : c.holding) {
-            std::filesystem::create_directories(folder);
-            std::ofstream(folder + "/使用方法K.html") << "help";
+            std::filesystem::create_directories(fsPath(folder));
+            test::writeBytes(folder + "/使用方法K.html", "help");
         }
         const std::string path = helpDocumentPath(HelpDocument::HowToUse, folders);
         EXPECT_EQ(path, c.expected + "/使用方法K.html") << c.what;

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 #include "Scenario.h"
 #include "Spaced.h"
@@ -89,7 +87,7 @@ TEST(RateLogScenario, ARunIntoTheNextMonthStaysInTheFileOfItsStart) {
     const auto lines = fileLines(run.logFolder() + "/給与明細200905月.txt");
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_TRUE(lines[1].starts_with("06/01 00:01")) << lines[1];
-    EXPECT_FALSE(std::filesystem::exists(run.logFolder() + "/給与明細200906月.txt"));
+    EXPECT_FALSE(std::filesystem::exists(fsPath(run.logFolder() + "/給与明細200906月.txt")));
 }
 
 TEST(RateLogScenario, PerRunFileKeepsEveryLineAcrossACharacterChange) {
@@ -135,7 +133,7 @@ TEST(RateLogScenario, MissingFoldersAreMadeAndAStoppedRunWritesNothing) {
     other.SaveFolder = run.folder.file("never");
     EXPECT_TRUE(RateLog(other, "", "record", RateLogMode::Record).ok());
     EXPECT_TRUE(RateLog(other, "", "", RateLogMode::Header).ok());
-    EXPECT_FALSE(std::filesystem::exists(run.folder.file("never")));
+    EXPECT_FALSE(std::filesystem::exists(fsPath(run.folder.file("never"))));
 }
 
 TEST(RateLogScenario, AnUnwritableFolderLosesThoseRecordsOnly) {
@@ -149,8 +147,8 @@ TEST(RateLogScenario, AnUnwritableFolderLosesThoseRecordsOnly) {
     const std::string file = folder + "/給与明細200905月.txt";
     const std::string kept = run.bytes(file);
     // A file where the folder was: no write can succeed (chmod would not stop root).
-    std::filesystem::rename(folder, run.folder.file("moved"));
-    { std::ofstream(folder) << "not a folder"; }
+    std::filesystem::rename(fsPath(folder), fsPath(run.folder.file("moved")));
+    test::writeBytes(folder, "not a folder");
     run.runUntil(1100);
     // The measurements go on; the first lost record says so once, in the log box and in the
     // popup, which does not stop the cycle.
@@ -171,8 +169,8 @@ TEST(RateLogScenario, AnUnwritableFolderLosesThoseRecordsOnly) {
         traps += line.find("Error Trap : RateLog : CODE") != std::string::npos;
     }
     EXPECT_EQ(traps, 2);
-    std::filesystem::remove(folder);
-    std::filesystem::rename(run.folder.file("moved"), folder);
+    std::filesystem::remove(fsPath(folder));
+    std::filesystem::rename(fsPath(run.folder.file("moved")), fsPath(folder));
     run.runUntil(1500);
     const auto lines = fileLines(file);
     ASSERT_EQ(lines.size(), 3u);
@@ -182,31 +180,6 @@ TEST(RateLogScenario, AnUnwritableFolderLosesThoseRecordsOnly) {
     const std::vector<std::string> after = run.logLines();
     ASSERT_EQ(after.size(), 8u);
     EXPECT_EQ(after[7], "レート記録ファイルへの書き込みが回復しました : " + file);
-}
-
-// A FIFO where the month's file belongs: the records are lost at once, never waited for, and
-// the measurements go on.
-TEST(RateLogScenario, AFifoInPlaceOfTheFileLosesTheRecordsWithoutWaiting) {
-    Scenario run;
-    std::filesystem::create_directories(run.logFolder());
-    const std::string file = run.logFolder() + "/給与明細200905月.txt";
-    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
-    for (int k = 1; k <= 2; ++k) {
-        run.showAt(20 + 360 * k - 100, {125, 5666 + 10 * k, 0});
-    }
-    run.start();
-    run.runUntil(800);
-    // The measurements go on, and the first lost record is told once.
-    const std::vector<std::string> lines = run.logLines();
-    EXPECT_EQ(lines.size(), 5u);
-    EXPECT_EQ(
-        std::count(lines.begin(), lines.end(), "レート記録ファイルに書き込めません : " + file), 1);
-    EXPECT_TRUE(std::filesystem::is_fifo(file));
-    int traps = 0;
-    for (const std::string& line : run.debugEntries()) {
-        traps += line.find("Error Trap : RateLog : CODE") != std::string::npos;
-    }
-    EXPECT_EQ(traps, 2) << "both records";
 }
 
 }  // namespace

@@ -1,73 +1,34 @@
 #pragma once
 
-#include <png.h>
-
 #include <array>
-#include <cstdio>
 #include <optional>
 #include <string>
-#include <vector>
-
-#include <jpeglib.h>
 
 #include "platform/PixelBlock.h"
 
+// Reading back the files the encoders write: the pixels through the system's own decoders
+// (libpng and libjpeg; Windows' imaging component on Windows), the JPEG tables from the file's
+// markers, the same way on every system.
 namespace mv::test {
 
-// A PNG file's pixels as B,G,R,0, through libpng's simplified reader.
-inline std::optional<PixelBlock> decodePng(const std::string& bytes) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
-        return std::nullopt;
-    }
-    image.format = PNG_FORMAT_BGRA;
-    PixelBlock block(static_cast<int>(image.width), static_cast<int>(image.height));
-    if (!png_image_finish_read(&image, nullptr, block.pixels.data(), 0, nullptr)) {
-        return std::nullopt;
-    }
-    for (std::uint32_t& p : block.pixels) {
-        p &= 0x00FFFFFF;
-    }
-    return block;
-}
+// A PNG file's pixels as B,G,R,0.
+std::optional<PixelBlock> decodePng(const std::string& bytes);
 
-// A JPEG file's pixels as B,G,R,0 and its luminance and chrominance tables (natural order).
+// A JPEG file's pixels as B,G,R,0.
+std::optional<PixelBlock> decodeJpegPixels(const std::string& bytes);
+
+// A JPEG file's pixels and its luminance and chrominance tables (natural order); nothing
+// when either table or the pixels cannot be read.
 struct JpegImage {
     PixelBlock pixels;
     std::array<unsigned, 64> luminance{};
     std::array<unsigned, 64> chrominance{};
 };
+std::optional<JpegImage> decodeJpeg(const std::string& bytes);
 
-inline std::optional<JpegImage> decodeJpeg(const std::string& bytes) {
-    jpeg_decompress_struct cinfo{};
-    jpeg_error_mgr errors{};
-    cinfo.err = jpeg_std_error(&errors);
-    // The test files are ours and well formed; a bad one ends the test program loudly.
-    jpeg_create_decompress(&cinfo);
-    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    std::optional<JpegImage> image;
-    if (jpeg_read_header(&cinfo, TRUE) == JPEG_HEADER_OK && cinfo.quant_tbl_ptrs[0] &&
-        cinfo.quant_tbl_ptrs[1]) {
-        image = JpegImage{
-            PixelBlock(static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height))};
-        for (int i = 0; i < 64; ++i) {
-            image->luminance[i] = cinfo.quant_tbl_ptrs[0]->quantval[i];
-            image->chrominance[i] = cinfo.quant_tbl_ptrs[1]->quantval[i];
-        }
-        cinfo.out_color_space = JCS_EXT_BGRX;
-        jpeg_start_decompress(&cinfo);
-        while (cinfo.output_scanline < cinfo.output_height) {
-            JSAMPROW row = reinterpret_cast<JSAMPROW>(&image->pixels.at(0, cinfo.output_scanline));
-            jpeg_read_scanlines(&cinfo, &row, 1);
-        }
-        jpeg_finish_decompress(&cinfo);
-        for (std::uint32_t& p : image->pixels.pixels) {
-            p &= 0x00FFFFFF;
-        }
-    }
-    jpeg_destroy_decompress(&cinfo);
-    return image;
-}
+// Whether the system's JPEG encoder writes the tables of the quality it is given: Wine's
+// imaging component writes those of quality 75 whatever it is asked, so under Wine the tables
+// cannot show the quality.
+bool jpegTablesShowTheQuality();
 
 }  // namespace mv::test

@@ -50,9 +50,9 @@ struct WatchRig {
             run.app.imageWriter->waitIdle();
         }
         std::vector<std::string> names;
-        if (fs::exists(run.folder + "/ss")) {
-            for (const auto& entry : fs::directory_iterator(run.folder + "/ss")) {
-                names.push_back(entry.path().filename().string());
+        if (fs::exists(fsPath(run.folder + "/ss"))) {
+            for (const auto& entry : fs::directory_iterator(fsPath(run.folder + "/ss"))) {
+                names.push_back(utf8Path(entry.path().filename()));
             }
         }
         std::sort(names.begin(), names.end());

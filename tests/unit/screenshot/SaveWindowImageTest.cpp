@@ -72,11 +72,14 @@ TEST_F(SaveWindowImageTest, CopiesTheWindowInFrontWithItsFrameInEachFormat) {
         EXPECT_EQ(image->pixels.height, 56);
     }
     // Luminance table entry 0 is 16 scaled by the quality: 3 at 90, 10 at 70.
-    EXPECT_EQ(test::decodeJpeg(test::readBytes(ss("c.jpg")))->luminance[0], 3u);
-    EXPECT_EQ(test::decodeJpeg(test::readBytes(ss("d.jpg")))->luminance[0], 10u);
+    if (test::jpegTablesShowTheQuality()) {
+        EXPECT_EQ(test::decodeJpeg(test::readBytes(ss("c.jpg")))->luminance[0], 3u);
+        EXPECT_EQ(test::decodeJpeg(test::readBytes(ss("d.jpg")))->luminance[0], 10u);
+    }
     // Only complete images are left in the folder: no temporary files.
-    EXPECT_EQ(std::distance(fs::directory_iterator(run.folder + "/ss"), fs::directory_iterator()),
-              4);
+    EXPECT_EQ(
+        std::distance(fs::directory_iterator(fsPath(run.folder + "/ss")), fs::directory_iterator()),
+        4);
 }
 
 TEST_F(SaveWindowImageTest, AnUnknownKeyCapturesAndWritesNothing) {
@@ -86,7 +89,7 @@ TEST_F(SaveWindowImageTest, AnUnknownKeyCapturesAndWritesNothing) {
     }
     waitForWrites();
     EXPECT_TRUE(run.windows.copies().empty());
-    EXPECT_TRUE(fs::is_empty(run.folder + "/ss"));
+    EXPECT_TRUE(fs::is_empty(fsPath(run.folder + "/ss")));
 }
 
 TEST_F(SaveWindowImageTest, AnExistingFileIsReplacedByTheNewImage) {
@@ -148,15 +151,16 @@ TEST(ImageWriterTest, WhatIsLeftAfterTheWaitIsDroppedAndCounted) {
     EXPECT_GT(dropped, 0u);
     std::size_t written = 0;
     for (int i = 0; i < 40; ++i) {
-        written += fs::exists(folder.file(std::to_string(i) + ".png"));
+        written += fs::exists(fsPath(folder.file(std::to_string(i) + ".png")));
     }
     // Saved in order, the rest dropped; nothing was half written or reported as failed.
     EXPECT_EQ(written + dropped, 40u);
-    EXPECT_TRUE(written == 0 || fs::exists(folder.file(std::to_string(written - 1) + ".png")));
+    EXPECT_TRUE(written == 0 ||
+                fs::exists(fsPath(folder.file(std::to_string(written - 1) + ".png"))));
     EXPECT_TRUE(failed.empty());
     EXPECT_EQ(writer.finish(std::chrono::milliseconds(1)), 0u);
     writer.enqueue(picture, *findImageFormat(".png"), folder.file("late.png"), "stamp");
-    EXPECT_FALSE(fs::exists(folder.file("late.png")));
+    EXPECT_FALSE(fs::exists(fsPath(folder.file("late.png"))));
 }
 
 TEST_F(SaveWindowImageTest, PrintScreenCommandShootsTheWindowInFrontAfterTenSeconds) {

@@ -126,5 +126,25 @@ TEST(Win32Files, FoldersByBackslashAndTheDebugLogsBackup) {
               "2007/03/09 21:05:07 second run\r\n");
 }
 
+TEST(Win32Files, ProgramsGoByTheirExtensionAndPathsJoinAtEitherSeparator) {
+    test::TestFolder folder;
+    ASSERT_EQ(files::createFolder(folder.file("folder.exe")), 0);
+    for (const char* name :
+         {"tool.exe", "TOOL.COM", "ツール.Exe", "tool.bat", "tool", "tool.exe.txt"}) {
+        test::writeBytes(folder.file(name), "MZ");
+    }
+    struct Case {
+        const char* name;
+        bool program;
+    };
+    for (Case c : {Case{"tool.exe", true}, Case{"TOOL.COM", true}, Case{"ツール.Exe", true},
+                   Case{"tool.bat", false}, Case{"tool", false}, Case{"tool.exe.txt", false},
+                   Case{"folder.exe", false}, Case{"missing.exe", false}}) {
+        EXPECT_EQ(files::isProgram(folder.file(c.name)), c.program) << c.name;
+    }
+    EXPECT_EQ(joinPath("C:\\a\\", "debug.txt"), "C:\\a\\debug.txt");
+    EXPECT_EQ(joinPath("C:\\a", "debug.txt"), "C:\\a/debug.txt");
+}
+
 }  // namespace
 }  // namespace mv
