@@ -85,5 +85,27 @@ TEST(Win32LibraryLoader, LoadsASystemLibraryByNameAndNoMissingOne) {
     EXPECT_FALSE(loader.canLoad(""));
 }
 
+// A library beside the program is found, one in the current folder is not: anyone may have put
+// a file of a library's name where the program is started from.
+TEST(Win32LibraryLoader, LooksBesideTheProgramButNotInTheCurrentFolder) {
+    Win32LibraryLoader loader;
+    EXPECT_TRUE(loader.canLoad("mirvalto-stray.dll"));
+
+    test::TestFolder elsewhere;
+    fs::copy_file(fs::path(MV_STRAY_LIBRARY),
+                  fs::path(toWide(elsewhere.file("mirvalto-stray-elsewhere.dll"))));
+    wchar_t current[MAX_PATH];
+    ASSERT_NE(::GetCurrentDirectoryW(MAX_PATH, current), 0u);
+    ASSERT_TRUE(::SetCurrentDirectoryW(toWide(elsewhere.path()).c_str()));
+    EXPECT_FALSE(loader.canLoad("mirvalto-stray-elsewhere.dll"));
+    // The ordinary search would have taken it from there.
+    HMODULE plain = ::LoadLibraryW(L"mirvalto-stray-elsewhere.dll");
+    EXPECT_NE(plain, nullptr);
+    if (plain) {
+        ::FreeLibrary(plain);
+    }
+    ::SetCurrentDirectoryW(current);
+}
+
 }  // namespace
 }  // namespace mv
