@@ -12,7 +12,6 @@
 
 #ifdef Q_OS_WIN
 #include <QWinEventNotifier>
-#include <qt_windows.h>
 #else
 #include <QSocketNotifier>
 #endif
@@ -47,7 +46,8 @@ class QtTimer : public Timer {
 class HandleNotifier : public QWinEventNotifier {
   public:
     explicit HandleNotifier(int handle)
-        : QWinEventNotifier(reinterpret_cast<HANDLE>(static_cast<qintptr>(handle))) {}
+        : QWinEventNotifier(
+              reinterpret_cast<QWinEventNotifier::HANDLE>(static_cast<qintptr>(handle))) {}
 };
 #else
 class HandleNotifier : public QSocketNotifier {
