@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/Paths.h"
 
@@ -51,6 +52,15 @@ inline std::string readBytes(const std::string& path) {
 
 inline void writeBytes(const std::string& path, const std::string& bytes) {
     std::ofstream(fsPath(path), std::ios::binary) << bytes;
+}
+
+// The names in a folder, in the order the system lists them.
+inline std::vector<std::string> names(const std::string& folder) {
+    std::vector<std::string> out;
+    for (const auto& entry : std::filesystem::directory_iterator(fsPath(folder))) {
+        out.push_back(utf8Path(entry.path().filename()));
+    }
+    return out;
 }
 
 }  // namespace mv::test

@@ -8,9 +8,10 @@
 #include <string>
 
 #include "TestApp.h"
-#include "support/FileSizeLimit.h"
+#include "unit/app/PreviousLogKept.h"
 #include "support/TestFolder.h"
 #include "app/DateTime.h"
+#include "platform/FileSystem.h"
 
 namespace mv {
 namespace {
@@ -27,7 +28,7 @@ TEST(DebugLog, FirstEntryOfARunMovesThePreviousLogToTheBackup) {
     // No log yet: it is created and no backup is made.
     DebugLog(t.app, "Starting Program  Mirvalto", 1);
     EXPECT_EQ(readBytes(log), "2007/03/09 21:05:07 Starting Program  Mirvalto\r\n");
-    EXPECT_FALSE(std::filesystem::exists(backup));
+    EXPECT_FALSE(std::filesystem::exists(fsPath(backup)));
 
     t.clock.advance(61000);
     DebugLog(t.app, "second");
@@ -45,34 +46,10 @@ TEST(DebugLog, FirstEntryOfARunMovesThePreviousLogToTheBackup) {
     EXPECT_EQ(readBytes(log), "2007/03/09 21:06:08 Starting Program  Mirvalto\r\n");
 }
 
-// The backup cannot be made (a folder in its place, a full disk): the previous run's log stays,
-// and the new run goes on below it after a line that says why.
 TEST(DebugLog, APreviousLogThatCannotBeBackedUpIsKept) {
-    const std::string previousRun = "2007/03/08 10:00:00 " + std::string(300, 'p') + "\r\n";
-    {
-        test::TestFolder dir;
-        test::TestApp t(dir.path());
-        writeBytes(dir.file("debug.txt"), previousRun);
-        std::filesystem::create_directory(dir.file("debugBackUp.txt"));
-        DebugLog(t.app, "Starting Program  Mirvalto", 1);
-        const std::string log = readBytes(dir.file("debug.txt"));
-        ASSERT_TRUE(log.starts_with(previousRun + "2007/03/09 21:05:07 Debug Log BackUp Failed : "))
-            << log;
-        EXPECT_TRUE(
-            log.ends_with(" : Previous Log Kept \r\n"
-                          "2007/03/09 21:05:07 Starting Program  Mirvalto\r\n"))
-            << log;
-    }
-    {
-        test::TestFolder dir;
-        test::TestApp t(dir.path());
-        writeBytes(dir.file("debug.txt"), previousRun);
-        {
-            test::FileSizeLimit full(100);
-            DebugLog(t.app, "Starting Program  Mirvalto", 1);
-        }
-        EXPECT_EQ(readBytes(dir.file("debug.txt")), previousRun);
-    }
+    test::TestFolder dir;
+    std::filesystem::create_directory(fsPath(dir.file("debugBackUp.txt")));
+    test::expectThePreviousLogKept(dir);
 }
 
 TEST(DebugLog, AppendToAMissingLogCreatesItWithoutBackup) {
@@ -80,7 +57,7 @@ TEST(DebugLog, AppendToAMissingLogCreatesItWithoutBackup) {
     test::TestApp t(dir.path());
     DebugLog(t.app, "");
     EXPECT_EQ(readBytes(dir.file("debug.txt")), "2007/03/09 21:05:07 \r\n");
-    EXPECT_FALSE(std::filesystem::exists(dir.file("debugBackUp.txt")));
+    EXPECT_FALSE(std::filesystem::exists(fsPath(dir.file("debugBackUp.txt"))));
 }
 
 TEST(DebugLog, AMultiLineEntryHasOneTimestampAndJapaneseIsCp932) {
@@ -130,7 +107,7 @@ TEST(ErrorTrap, WritesOneLineWithTheLastErrorOrNothing) {
     ErrorTrap quiet;
     quiet.note(Status());
     quiet.finish(t.app, "ConfigFile");
-    EXPECT_FALSE(std::filesystem::exists(dir.file("debug.txt")));
+    EXPECT_FALSE(std::filesystem::exists(fsPath(dir.file("debug.txt"))));
 
     ErrorTrap trap;
     trap.note(Error{53, "first failure"});
@@ -139,7 +116,8 @@ TEST(ErrorTrap, WritesOneLineWithTheLastErrorOrNothing) {
     trap.finish(t.app, "ConfigFile 2");
     EXPECT_EQ(readBytes(dir.file("debug.txt")),
               "2007/03/09 21:05:07 Error Trap : ConfigFile 2 : CODE2  cannot open "
-              "/x/MV2KConfig.ini: No such file or directory\r\n");
+              "/x/MV2KConfig.ini: " +
+                  files::errorText(2) + "\r\n");
 }
 
 TEST(ErrorTrap, GuardTurnsAnExceptionIntoTheTrappedError) {
