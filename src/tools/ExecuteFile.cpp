@@ -4,6 +4,7 @@
 #include "app/DebugLog.h"
 #include "app/Paths.h"
 #include "app/Wait.h"
+#include "platform/Desktop.h"
 #include "platform/FileSystem.h"
 #include "platform/Questions.h"
 #include "platform/Shell.h"
@@ -34,12 +35,10 @@ void launch(App& app, const std::string& target, bool program, int waitMs,
     }
     DebugLog(app, finishLine);
     if (!program && !started) {
-        // Without an opener (xdg-utils) or an application for the document nothing would show.
+        // Without an opener or an application for the document nothing would show.
         DebugLog(app, "Execution Opener Failed  " + target);
         app.ports.questions->ask(
-            target +
-                "を開けませんでした。\r\n開くには xdg-open (xdg-utils パッケージ) と、"
-                "文書を開くアプリケーション(ブラウザなど)が必要です。",
+            target + "を開けませんでした。\r\n" + std::string(desktop::openerNeeds()),
             kExecuteErrorTitle, MsgButtons::Ok);
     }
 }

@@ -97,10 +97,16 @@ TEST(Companion, ADocumentThatTheOpenerCannotOpenIsReported) {
     ExecuteFile(run.app, document, 500);
     ExecuteUrl(run.app, "https://example.org/mirvalto", 500);
     ASSERT_EQ(run.questions.asked().size(), 2u);
-    EXPECT_EQ(run.questions.asked()[0].text,
-              document +
-                  "を開けませんでした。\r\n開くには xdg-open (xdg-utils パッケージ) と、"
-                  "文書を開くアプリケーション(ブラウザなど)が必要です。");
+    // What opening takes is the system's own: a registered application on Windows, the
+    // desktop's opener and an application elsewhere.
+#ifdef _WIN32
+    const std::string needs = "開くには、文書を開くアプリケーション(ブラウザなど)が必要です。";
+#else
+    const std::string needs =
+        "開くには xdg-open (xdg-utils パッケージ) と、文書を開くアプリケーション(ブラウザなど)が"
+        "必要です。";
+#endif
+    EXPECT_EQ(run.questions.asked()[0].text, document + "を開けませんでした。\r\n" + needs);
     EXPECT_EQ(run.questions.asked()[0].title, "実行エラー");
     EXPECT_TRUE(run.questions.asked()[1].text.starts_with(
         "https://example.org/mirvaltoを開けませんでした。"));
