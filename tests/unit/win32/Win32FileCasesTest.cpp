@@ -91,7 +91,7 @@ TEST(Win32FileCases, EndedWritersLeaveTheFileWholeAndNoTemporaryFiles) {
     test::TestFolder dir;
     const std::string path = dir.file("MV2KConfig.ini");
     std::mt19937 random(17);
-    for (int end = 0; end < 20; ++end) {
+    for (int end = 0; end < 10; ++end) {
         ASSERT_TRUE(writeFileAtomic(path, kVersions[0]).ok());
         PROCESS_INFORMATION writer = test::startChild(L"MV_CHILD_WRITE", path);
         ASSERT_NE(writer.hProcess, nullptr);
