@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -54,12 +55,13 @@ inline void writeBytes(const std::string& path, const std::string& bytes) {
     std::ofstream(fsPath(path), std::ios::binary) << bytes;
 }
 
-// The names in a folder, in the order the system lists them.
+// The names in a folder, sorted (each system lists them in an order of its own).
 inline std::vector<std::string> names(const std::string& folder) {
     std::vector<std::string> out;
     for (const auto& entry : std::filesystem::directory_iterator(fsPath(folder))) {
         out.push_back(utf8Path(entry.path().filename()));
     }
+    std::sort(out.begin(), out.end());
     return out;
 }
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <new>
 #include <sstream>
 
@@ -15,8 +13,6 @@
 
 namespace mv {
 namespace {
-
-namespace fs = std::filesystem;
 
 class ReadCommandTest : public test::OneShotFixture {
   protected:
@@ -32,21 +28,12 @@ class ReadCommandTest : public test::OneShotFixture {
     }
 
     void writeConfig(const Settings& settings) { test::writeConfig(home, settings); }
-
-    std::vector<std::string> filesInHome() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(fsPath(home))) {
-            names.push_back(utf8Path(entry.path().filename()));
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
 };
 
 TEST_F(ReadCommandTest, PrintsTheThreeReadingsAndWritesNothing) {
     EXPECT_EQ(run({"--read"}), ReadCommand::kAllRead);
     EXPECT_EQ(out.str(), "level: 125\nexp: 5678\nmoney: 1234567\n");
-    EXPECT_TRUE(filesInHome().empty());
+    EXPECT_TRUE(test::names(home).empty());
 }
 
 TEST_F(ReadCommandTest, MissingWindowOrDisplayIsExitCodeTwo) {
@@ -65,19 +52,19 @@ TEST_F(ReadCommandTest, UsesTheConfiguredTargetAndAreas) {
     s.TargetWindowName = "KARVU Client 3.0";
     s.CaptureArea[2].sx = 780;  // the money area now leaves the 800-pixel client area
     writeConfig(s);
-    const auto before = filesInHome();
+    const auto before = test::names(home);
     windows.setTitle(game, "KARVU Client 3.0");
 
     EXPECT_EQ(run({"--read", "--home", home}), ReadCommand::kSomeFailed);
     EXPECT_EQ(out.str(), "level: 125\nexp: 5678\nmoney: -\n");
-    EXPECT_EQ(filesInHome(), before);
+    EXPECT_EQ(test::names(home), before);
 }
 
 TEST_F(ReadCommandTest, UnreadableConfigurationMeansDefaultsAndStaysAsItIs) {
     test::writeBytes(folder.file(kConfigFileName), "not a configuration\r\n");
     EXPECT_EQ(run({"--read"}), ReadCommand::kAllRead);
     EXPECT_EQ(out.str(), "level: 125\nexp: 5678\nmoney: 1234567\n");
-    EXPECT_EQ(filesInHome(), std::vector<std::string>{kConfigFileName});
+    EXPECT_EQ(test::names(home), std::vector<std::string>{kConfigFileName});
     EXPECT_EQ(test::readBytes(folder.file(kConfigFileName)).size(), 21u);
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <chrono>
 #include <filesystem>
@@ -309,11 +308,8 @@ TEST(ConfigFile, FailedWriteKeepsTheOldFileAndTheSettings) {
         scene.debugLog().find(" Error Trap : ConfigFile 2 : CODE28  No space left on device\r\n"),
         std::string::npos);
     // Only the file, its log: no temporary file left behind.
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(scene.dir))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{kConfigFileName, "debug.txt"}));
+    EXPECT_EQ(names(scene.app.programFolder),
+              (std::vector<std::string>{kConfigFileName, "debug.txt"}));
 }
 
 // A configuration the user made read-only stays as it is, although its folder would let it be

@@ -1,24 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "ConfigScene.h"
 #include "config/ConfigReader.h"
 
 namespace mv::test {
 namespace {
 
-std::vector<std::string> folderContents(const ConfigScene& scene) {
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(scene.dir))
-        names.push_back(e.path().filename().string());
-    return names;
-}
-
 TEST(ReadConfigQuiet, NeverAsksWritesOrLogs) {
     ConfigScene scene;
     EXPECT_FALSE(readConfigQuiet(scene.app.programFolder));
-    EXPECT_TRUE(folderContents(scene).empty());
+    EXPECT_TRUE(names(scene.app.programFolder).empty());
 
     auto lines = scene.defaultLines();
     lines[7] = "/nonexistent/logs , 明細 , 時給ファイル保存場所";
@@ -40,7 +31,7 @@ TEST(ReadConfigQuiet, NeverAsksWritesOrLogs) {
     scene.writeText(kConfigFileName, joinCrLf(lines));
     const std::string bad = scene.bytes(kConfigFileName);
     EXPECT_FALSE(readConfigQuiet(scene.app.programFolder));
-    EXPECT_EQ(folderContents(scene), std::vector<std::string>{kConfigFileName});
+    EXPECT_EQ(names(scene.app.programFolder), std::vector<std::string>{kConfigFileName});
     EXPECT_EQ(scene.bytes(kConfigFileName), bad);
     EXPECT_TRUE(scene.questions.asked().empty());
 }
