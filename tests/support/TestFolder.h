@@ -32,8 +32,17 @@ class TestFolder {
         }
     }
     ~TestFolder() {
+        namespace fs = std::filesystem;
         std::error_code ec;
-        std::filesystem::remove_all(fsPath(m_path), ec);
+        if (m_path.empty()) {
+            return;
+        }
+        // What a test made read-only goes too: Windows deletes no read-only file.
+        for (fs::recursive_directory_iterator it(fsPath(m_path), ec), end; !ec && it != end;
+             it.increment(ec)) {
+            fs::permissions(it->path(), fs::perms::owner_write, fs::perm_options::add, ec);
+        }
+        fs::remove_all(fsPath(m_path), ec);
     }
     TestFolder(const TestFolder&) = delete;
     TestFolder& operator=(const TestFolder&) = delete;
