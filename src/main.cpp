@@ -14,6 +14,7 @@
 #include "startup/Startup.h"
 #include "capture/ReadCommand.h"
 #include "learn/LearnCommand.h"
+#include "platform/Desktop.h"
 #include "platform/FileSystem.h"
 #include "platform/PlatformLoader.h"
 #include "platform/WindowSystem.h"
@@ -51,7 +52,7 @@ constexpr const char* kUsage =
 std::string defaultProgramFolder() {
     const std::string executable = mv::files::executableFolder();
     return mv::defaultProgramFolder(executable, mv::files::writableFolder(executable),
-                                    std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+                                    mv::desktop::userDataFolder());
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "startup/CommandLine.h"
 
+#include <algorithm>
 #include <filesystem>
+
+#include "app/Paths.h"
+#include "platform/FileSystem.h"
 
 namespace mv {
 
@@ -10,12 +14,18 @@ CommandLine bad(std::string error) {
     return {CommandLine::Action::BadArguments, std::nullopt, std::move(error)};
 }
 
+// The folder in the system's own form (levels separated by "\\" on Windows), without a trailing
+// separator unless it is the root.
 std::string absoluteFolder(const std::string& path) {
     std::error_code error;
-    auto absolute = std::filesystem::absolute(path, error);
-    std::string folder =
-        (error ? std::filesystem::path(path) : absolute).lexically_normal().string();
-    while (folder.size() > 1 && folder.back() == '/') {
+    const std::filesystem::path given = fsPath(path);
+    const std::filesystem::path absolute = std::filesystem::absolute(given, error);
+    const std::filesystem::path normal = (error ? given : absolute).lexically_normal();
+    const std::u8string text = normal.u8string();
+    std::string folder(text.begin(), text.end());
+    const std::size_t root = normal.root_path().u8string().size();
+    while (folder.size() > std::max<std::size_t>(root, 1) &&
+           files::separators().find(folder.back()) != std::string_view::npos) {
         folder.pop_back();
     }
     return folder;
@@ -41,8 +51,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         }
         const std::string folder = absoluteFolder(args[++i]);
         std::error_code error;
-        if (!std::filesystem::is_directory(folder, error)) {
-            const bool exists = std::filesystem::exists(folder, error);
+        if (!std::filesystem::is_directory(fsPath(folder), error)) {
+            const bool exists = files::exists(folder);
             return bad("mirvalto: the program's folder " + folder +
                        (exists ? " is not a folder" : " does not exist") +
                        ": make the folder first; Mirvalto makes what goes inside it\n");
@@ -53,16 +63,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string defaultProgramFolder(const std::string& executableFolder, bool executableWritable,
-                                 const char* xdgDataHome, const char* userHome) {
-    if (executableWritable) {
-        return executableFolder;
-    }
-    // A relative XDG_DATA_HOME is to be ignored, as the base directory rules say.
-    if (xdgDataHome != nullptr && xdgDataHome[0] == '/') {
-        return absoluteFolder(std::string(xdgDataHome) + "/mirvalto");
-    }
-    const std::string home = userHome != nullptr && *userHome != '\0' ? userHome : "/";
-    return absoluteFolder(home + "/.local/share/mirvalto");
+                                 const std::string& userDataFolder) {
+    return executableWritable || userDataFolder.empty() ? executableFolder
+                                                        : absoluteFolder(userDataFolder);
 }
 
 }  // namespace mv

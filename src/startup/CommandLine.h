@@ -23,9 +23,9 @@ inline constexpr int kBadArgumentsExit = 2;
 CommandLine parseCommandLine(const std::vector<std::string>& args);
 
 // The program's folder when --home is not given: the executable's own folder where it can be
-// written (a copy of the program kept beside its files), otherwise the user's data folder,
-// $XDG_DATA_HOME/mirvalto, by default ~/.local/share/mirvalto (an installed program).
+// written (a copy of the program kept beside its files), otherwise the desktop's data folder
+// for the user (an installed program), or the executable's folder when there is none.
 std::string defaultProgramFolder(const std::string& executableFolder, bool executableWritable,
-                                 const char* xdgDataHome, const char* userHome);
+                                 const std::string& userDataFolder);
 
 }  // namespace mv

@@ -11,6 +11,7 @@
 
 #include "run/App.h"
 #include "capture/ReadCommand.h"
+#include "platform/Desktop.h"
 #include "platform/PlatformLoader.h"
 #include "platform/WindowSystem.h"
 #include "platform/linux/AlsaSound.h"
@@ -252,6 +253,34 @@ TEST(EnvironmentReport, DescribesThisMachine) {
 }
 
 // No sound card on a build machine: a tone must come back, never hang or fail.
+// The user's data folder follows the base directory rules: an absolute XDG_DATA_HOME, else
+// the home's .local/share.
+TEST(Desktop, TheUsersDataFolderFollowsTheBaseDirectoryRules) {
+    struct Case {
+        const char* dataHome;
+        const char* home;
+        std::string folder;
+    };
+    const Case cases[] = {
+        {"/data", "/home/ann", "/data/mirvalto"},
+        {"relative/data", "/home/ann", "/home/ann/.local/share/mirvalto"},
+        {nullptr, "/home/ann", "/home/ann/.local/share/mirvalto"},
+        {nullptr, nullptr, "/.local/share/mirvalto"},
+    };
+    const std::string savedDataHome = getenv("XDG_DATA_HOME") ? getenv("XDG_DATA_HOME") : "";
+    const std::string savedHome = getenv("HOME") ? getenv("HOME") : "";
+    const auto set = [](const char* name, const char* value) {
+        value ? setenv(name, value, 1) : unsetenv(name);
+    };
+    for (const Case& c : cases) {
+        set("XDG_DATA_HOME", c.dataHome);
+        set("HOME", c.home);
+        EXPECT_EQ(desktop::userDataFolder(), c.folder) << (c.dataHome ? c.dataHome : "unset");
+    }
+    set("XDG_DATA_HOME", savedDataHome.empty() ? nullptr : savedDataHome.c_str());
+    set("HOME", savedHome.empty() ? nullptr : savedHome.c_str());
+}
+
 TEST(AlsaSound, WithoutADeviceTonesReturnAndTheBeepRingsTheBell) {
     int rings = 0;
     AlsaSound sound([&] { ++rings; }, "mirvalto_no_such_device");

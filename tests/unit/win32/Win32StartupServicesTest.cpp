@@ -59,8 +59,11 @@ TEST(Win32TempFolder, ResolvesShortNamesToTheLongForm) {
     wchar_t shortName[MAX_PATH];
     const DWORD n = ::GetShortPathNameW(made.c_str(), shortName, MAX_PATH);
     ASSERT_TRUE(n > 0 && n < MAX_PATH);
-    const std::wstring shortForm(shortName, n);
-    ASSERT_NE(shortForm, made) << "the folder has no short name here";
+    // Only the last level in its short form: Wine's short names are short hashes, and the
+    // test folders beside ours could share one with our test folder itself.
+    const std::wstring shortLast = fs::path(std::wstring(shortName, n)).filename().wstring();
+    ASSERT_NE(shortLast, L"Temporary Files Of Mirvalto") << "the folder has no short name here";
+    const std::wstring shortForm = fs::path(made).parent_path().wstring() + L"\\" + shortLast;
 
     TmpScope scope(shortForm);
     Win32TempFolder temp;
