@@ -1,7 +1,5 @@
 // mirvalto-read: the --read command as a console program of its own, for systems where the
 // windowed program is not built (Windows here: Debian has no Qt for it).
-#include <windows.h>
-
 #include <iostream>
 #include <string>
 #include <vector>
@@ -9,14 +7,12 @@
 #include "capture/ReadCommand.h"
 #include "platform/FileSystem.h"
 #include "platform/PlatformLoader.h"
+#include "platform/Process.h"
 #include "platform/WindowSystem.h"
-#include "platform/windows/WideText.h"
 
-int wmain(int argc, wchar_t** argv) {
-    std::vector<std::string> args{"--read"};
-    for (int i = 1; i < argc; ++i) {
-        args.push_back(mv::fromWide(argv[i]));
-    }
+int main(int argc, char** argv) {
+    std::vector<std::string> args = mv::process::arguments(argc, argv);
+    args.insert(args.begin(), "--read");
     return mv::ReadCommand::run(
         args, mv::files::executableFolder(), [] { return mv::loadWindowSystem(); }, std::cout,
         std::cerr);

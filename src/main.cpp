@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "run/App.h"
 #include "app/DebugLog.h"
@@ -17,6 +18,7 @@
 #include "platform/Desktop.h"
 #include "platform/FileSystem.h"
 #include "platform/PlatformLoader.h"
+#include "platform/Process.h"
 #include "platform/WindowSystem.h"
 #include "ui/FormMain.h"
 #include "ui/FormPopup.h"
@@ -58,20 +60,21 @@ std::string defaultProgramFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> args = mv::process::arguments(argc, argv);
     // Reading the game window needs no toolkit: it runs before Qt touches the display.
-    if (mv::ReadCommand::requested(argc, argv)) {
+    if (mv::ReadCommand::requested(args)) {
         return mv::ReadCommand::run(
-            {argv + 1, argv + argc}, defaultProgramFolder(), [] { return mv::loadWindowSystem(); },
-            std::cout, std::cerr);
+            args, defaultProgramFolder(), [] { return mv::loadWindowSystem(); }, std::cout,
+            std::cerr);
     }
 
-    if (mv::LearnCommand::requested(argc, argv)) {
+    if (mv::LearnCommand::requested(args)) {
         return mv::LearnCommand::run(
-            {argv + 1, argv + argc}, defaultProgramFolder(), [] { return mv::loadWindowSystem(); },
-            std::cout, std::cerr);
+            args, defaultProgramFolder(), [] { return mv::loadWindowSystem(); }, std::cout,
+            std::cerr);
     }
 
-    const mv::CommandLine line = mv::parseCommandLine({argv + 1, argv + argc});
+    const mv::CommandLine line = mv::parseCommandLine(args);
     switch (line.action) {
         case mv::CommandLine::Action::Help:
             std::cout << kUsage << "\nThe program's folder here: " << defaultProgramFolder()

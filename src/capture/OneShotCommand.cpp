@@ -1,5 +1,6 @@
 #include "capture/OneShotCommand.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ostream>
 
@@ -9,13 +10,8 @@
 
 namespace mv::OneShotCommand {
 
-bool requested(int argc, char** argv, std::string_view flag) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) == flag) {
-            return true;
-        }
-    }
-    return false;
+bool requested(const std::vector<std::string>& args, std::string_view flag) {
+    return std::find(args.begin(), args.end(), flag) != args.end();
 }
 
 WindowHandle findGameWindow(App& app, const OpenWindows& openWindows,

@@ -3,7 +3,9 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "config/Settings.h"
 #include "platform/WindowSystem.h"
@@ -21,8 +23,8 @@ inline constexpr const char* kAreaNames[kAreaCount] = {"level", "exp", "money"};
 // Connects to the desktop; nullptr when there is none.
 using OpenWindows = std::function<std::unique_ptr<WindowSystem>()>;
 
-// Whether flag is one of the program's arguments.
-bool requested(int argc, char** argv, std::string_view flag);
+// Whether flag is one of the program's arguments (those after its name).
+bool requested(const std::vector<std::string>& args, std::string_view flag);
 
 // The game window titled as app's settings say, on the desktop openWindows connects to (it gives
 // nullptr when there is none); app.ports.windows and windows then hold that connection. The

@@ -11,8 +11,8 @@
 
 namespace mv::ReadCommand {
 
-bool requested(int argc, char** argv) {
-    return OneShotCommand::requested(argc, argv, "--read");
+bool requested(const std::vector<std::string>& args) {
+    return OneShotCommand::requested(args, "--read");
 }
 
 namespace {

@@ -20,7 +20,7 @@ inline constexpr int kNoWindow = 2;
 inline constexpr int kBadArguments = 3;
 
 // Whether the command line asks for this command (then no other part of the program starts).
-bool requested(int argc, char** argv);
+bool requested(const std::vector<std::string>& args);
 
 // Runs it. args are the arguments after the program's name; defaultFolder is the program's
 // folder when --home is not given; openWindows connects to the desktop (nullptr when there is

@@ -22,8 +22,8 @@ constexpr const char* kUsage = "usage: mirvalto --learn LEVEL EXP MONEY [--home 
 
 }  // namespace
 
-bool requested(int argc, char** argv) {
-    return OneShotCommand::requested(argc, argv, "--learn");
+bool requested(const std::vector<std::string>& args) {
+    return OneShotCommand::requested(args, "--learn");
 }
 
 int run(const std::vector<std::string>& args, const std::string& defaultFolder,

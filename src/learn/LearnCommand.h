@@ -21,7 +21,7 @@ inline constexpr int kNoWindow = 2;
 inline constexpr int kBadArguments = 3;
 
 // Whether the command line asks for this command (then no other part of the program starts).
-bool requested(int argc, char** argv);
+bool requested(const std::vector<std::string>& args);
 
 // Runs it, as ReadCommand::run does.
 int run(const std::vector<std::string>& args, const std::string& defaultFolder,

@@ -8,13 +8,15 @@
 
 namespace mv::test {
 
-// Starts this test program again with one variable set for it; the child's role, chosen by
-// that variable, runs before any test would.
-inline PROCESS_INFORMATION startChild(const wchar_t* variable, const std::string& value) {
+// Starts this test program again with one variable set for it, and arguments (the rest of its
+// command line) when given; the child's role, chosen by that variable, runs before any test
+// would.
+inline PROCESS_INFORMATION startChild(const wchar_t* variable, const std::string& value,
+                                      const std::wstring& arguments = {}) {
     ::SetEnvironmentVariableW(variable, toWide(value).c_str());
     wchar_t self[MAX_PATH];
     ::GetModuleFileNameW(nullptr, self, MAX_PATH);
-    std::wstring commandLine = L"\"" + std::wstring(self) + L"\"";
+    std::wstring commandLine = L"\"" + std::wstring(self) + L"\"" + arguments;
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION child{};

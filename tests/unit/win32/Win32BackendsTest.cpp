@@ -10,6 +10,7 @@
 #include "app/Paths.h"
 #include "app/TextFile.h"
 #include "platform/FileSystem.h"
+#include "platform/Process.h"
 #include "platform/fake/VirtualClock.h"
 #include "platform/win32/Win32InstanceGuard.h"
 #include "platform/win32/Win32Shell.h"
@@ -21,9 +22,18 @@ namespace mv {
 namespace {
 
 // This test program doubles as the child the tests start: with MV_CHILD_RECORD set it writes
-// its command line and its own path there and ends; with MV_CHILD_CLAIM it claims that folder,
-// says so in MV_CHILD_CLAIM.claimed and waits to be killed. Both before any test runs.
+// its command line and its own path there and ends; with MV_CHILD_ARGUMENTS it writes there
+// its arguments as the program reads them, one per line; with MV_CHILD_CLAIM it claims that
+// folder, says so in MV_CHILD_CLAIM.claimed and waits to be killed. All before any test runs.
 [[maybe_unused]] const bool kChildRole = [] {
+    if (const char* record = std::getenv("MV_CHILD_ARGUMENTS")) {
+        std::string text;
+        for (const std::string& argument : process::arguments(0, nullptr)) {
+            text += argument + "\n";
+        }
+        (void)writeFileAtomic(record, text);
+        ::ExitProcess(0);
+    }
     if (const char* record = std::getenv("MV_CHILD_RECORD")) {
         wchar_t self[MAX_PATH];
         DWORD n = ::GetModuleFileNameW(nullptr, self, MAX_PATH);
@@ -75,6 +85,19 @@ TEST(Win32InstanceGuard, OneClaimPerFolderUntilItsOwnerEndsOrIsKilled) {
     ::CloseHandle(child.hProcess);
     Win32InstanceGuard afterKill;
     EXPECT_TRUE(afterKill.claim(b));
+}
+
+// main() would get these in the system's code page, which has no room for Japanese here.
+TEST(Win32Process, ArgumentsArriveWholeInUtf8) {
+    test::TestFolder folder;
+    const std::string record = folder.file("arguments");
+    PROCESS_INFORMATION child = test::startChild(L"MV_CHILD_ARGUMENTS", record,
+                                                 L" --home \"C:\\ゲーム 記録\" --read ü\"\"");
+    ASSERT_NE(child.hProcess, nullptr);
+    ::WaitForSingleObject(child.hProcess, 10000);
+    ::CloseHandle(child.hProcess);
+    ::CloseHandle(child.hThread);
+    EXPECT_EQ(test::readBytes(record), "--home\nC:\\ゲーム 記録\n--read\nü\n");
 }
 
 TEST(Win32Shell, StartsAProgramWhoseNameAShellWouldSplitAsItself) {
