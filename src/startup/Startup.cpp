@@ -48,7 +48,9 @@ bool TempFolderCheck(const std::string& programFolder, TempFolder& temp) {
     if (!reported || !resolved) {
         return true;
     }
-    return insideFolder(programFolder, *reported) || insideFolder(programFolder, *resolved);
+    const auto shortForm = temp.shortForm();
+    return insideFolder(programFolder, *reported) || insideFolder(programFolder, *resolved) ||
+           (shortForm && insideFolder(programFolder, *shortForm));
 }
 
 void SystemFileCheck(App& app, LibraryLoader& libraries) {

@@ -17,14 +17,19 @@ namespace mv::test {
 
 class FakeTempFolder : public TempFolder {
   public:
-    FakeTempFolder(std::optional<std::string> reported, std::optional<std::string> resolved)
-        : m_reported(std::move(reported)), m_resolved(std::move(resolved)) {}
+    FakeTempFolder(std::optional<std::string> reported, std::optional<std::string> resolved,
+                   std::optional<std::string> shortForm = std::nullopt)
+        : m_reported(std::move(reported)),
+          m_resolved(std::move(resolved)),
+          m_shortForm(std::move(shortForm)) {}
     std::optional<std::string> reported() override { return m_reported; }
     std::optional<std::string> resolved() override { return m_resolved; }
+    std::optional<std::string> shortForm() override { return m_shortForm; }
 
   private:
     std::optional<std::string> m_reported;
     std::optional<std::string> m_resolved;
+    std::optional<std::string> m_shortForm;
 };
 
 // Loads every library except the missing ones, and records what it was asked for.

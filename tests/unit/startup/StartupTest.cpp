@@ -31,6 +31,7 @@ struct TempCase {
     std::optional<std::string> reported;
     std::optional<std::string> resolved;
     bool refused;
+    std::optional<std::string> shortForm = std::nullopt;
 };
 
 TEST(TempFolderCheck, TheTemporaryFolderAndBelowItByEitherSpelling) {
@@ -77,13 +78,19 @@ TEST(TempFolderCheck, BackslashSeparatesWhereTheSystemSaysSo) {
          "C:\\Users\\ADMINI~1\\Temp\\", "C:\\Users\\Administrator\\Temp\\", true},
         {"only the short spelling matches", "C:\\Users\\ADMINI~1\\Temp\\mirvalto",
          "C:\\Users\\ADMINI~1\\Temp\\", "C:\\Users\\Administrator\\Temp\\", true},
+        {"only the short form matches, the report being long",
+         "C:\\Users\\ADMINI~1\\Temp\\mirvalto", "C:\\Users\\Administrator\\Temp\\",
+         "C:\\Users\\Administrator\\Temp\\", true, "C:\\Users\\ADMINI~1\\Temp\\"},
+        {"no spelling matches, the short form included", "C:\\Users\\ADMINI~2\\Temp\\mirvalto",
+         "C:\\Users\\Administrator\\Temp\\", "C:\\Users\\Administrator\\Temp\\", false,
+         "C:\\Users\\ADMINI~1\\Temp\\"},
         {"a name that merely starts alike", "C:\\Users\\u\\AppData\\Local\\Temp2\\mirvalto", temp,
          temp, false},
         {"the drive root", "C:\\", temp, temp, false},
         {"another drive", "D:\\Users\\u\\AppData\\Local\\Temp\\mirvalto", temp, temp, false},
     };
     for (const TempCase& c : cases) {
-        test::FakeTempFolder fake(c.reported, c.resolved);
+        test::FakeTempFolder fake(c.reported, c.resolved, c.shortForm);
         EXPECT_EQ(TempFolderCheck(c.programFolder, fake), c.refused) << c.what;
     }
 }

@@ -51,8 +51,9 @@ TEST(Win32TempFolder, ReportsAnExistingFolderEndingInABackslash) {
     EXPECT_TRUE(fs::is_directory(fs::path(toWide(*resolved)))) << *resolved;
 }
 
-// TMP written with short names: the report keeps them, the resolved form is the long path.
-TEST(Win32TempFolder, ResolvesShortNamesToTheLongForm) {
+// TMP written with short names: the report keeps them, the resolved form is the long path;
+// TMP written with long names: the short form names the folder by its short name.
+TEST(Win32TempFolder, ResolvesShortNamesToTheLongFormAndBack) {
     test::TestFolder root;
     const std::wstring made = fullPath(toWide(root.path() + "/Temporary Files Of Mirvalto"));
     ASSERT_TRUE(fs::create_directory(fs::path(made)));
@@ -65,10 +66,18 @@ TEST(Win32TempFolder, ResolvesShortNamesToTheLongForm) {
     ASSERT_NE(shortLast, L"Temporary Files Of Mirvalto") << "the folder has no short name here";
     const std::wstring shortForm = fs::path(made).parent_path().wstring() + L"\\" + shortLast;
 
-    TmpScope scope(shortForm);
     Win32TempFolder temp;
-    EXPECT_EQ(temp.reported(), fromWide(shortForm) + "\\");
-    EXPECT_EQ(temp.resolved(), fromWide(made) + "\\");
+    {
+        TmpScope scope(shortForm);
+        EXPECT_EQ(temp.reported(), fromWide(shortForm) + "\\");
+        EXPECT_EQ(temp.resolved(), fromWide(made) + "\\");
+    }
+    TmpScope scope(made);
+    EXPECT_EQ(temp.reported(), fromWide(made) + "\\");
+    const std::optional<std::string> shortSpelling = temp.shortForm();
+    ASSERT_TRUE(shortSpelling);
+    EXPECT_TRUE(shortSpelling->ends_with("\\" + fromWide(shortLast) + "\\")) << *shortSpelling;
+    EXPECT_EQ(shortSpelling->find("Temporary Files Of Mirvalto"), std::string::npos);
 }
 
 TEST(Win32TempFolder, AFolderThatDoesNotExistCannotBeResolved) {
@@ -78,6 +87,7 @@ TEST(Win32TempFolder, AFolderThatDoesNotExistCannotBeResolved) {
     Win32TempFolder temp;
     EXPECT_EQ(temp.reported(), fromWide(missing) + "\\");
     EXPECT_EQ(temp.resolved(), std::nullopt);
+    EXPECT_EQ(temp.shortForm(), std::nullopt);
 }
 
 TEST(Win32LibraryLoader, LoadsASystemLibraryByNameAndNoMissingOne) {
