@@ -1,5 +1,12 @@
-# Every target of ours compiles warning-free with -Wall -Wextra.
+# Every target of ours compiles warning-free with -Wall -Wextra (/W4 with Microsoft's compiler).
 function(mv_warnings target)
+  if(MSVC)
+    target_compile_options(${target} PRIVATE /W4)
+    if(MIRVALTO_WERROR)
+      target_compile_options(${target} PRIVATE /WX)
+    endif()
+    return()
+  endif()
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-missing-field-initializers)
   if(MIRVALTO_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
