@@ -9,6 +9,7 @@
 
 #include "SimGame.h"
 #include "config/Settings.h"
+#include "platform/Process.h"
 #include "platform/windows/WideText.h"
 
 namespace {
@@ -43,20 +44,21 @@ LRESULT CALLBACK paintGame(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
 
 }  // namespace
 
-int wmain(int argc, wchar_t** argv) {
+int main(int argc, char** argv) {
     mv::sim::SimGame game;
     game.readings = {125, 5678, 1234567};
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = mv::fromWide(argv[i]);
+    const std::vector<std::string> args = mv::process::arguments(argc, argv);
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
         if (arg == "--help") {
             std::fputs(kUsage, stdout);
             return 0;
         }
-        if (i + 1 >= argc) {
+        if (i + 1 >= args.size()) {
             std::fputs(kUsage, stderr);
             return 2;
         }
-        if (!game.takeStartOption(arg, mv::fromWide(argv[++i]))) {
+        if (!game.takeStartOption(arg, args[++i])) {
             std::fputs(kUsage, stderr);
             return 2;
         }
