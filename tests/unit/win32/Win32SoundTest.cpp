@@ -4,7 +4,6 @@
 
 #include <chrono>
 
-#include "platform/audio/SineTone.h"
 #include "platform/win32/Win32Sound.h"
 
 namespace mv {
@@ -22,26 +21,13 @@ TEST(Win32Sound, WithoutADeviceAToneReturnsAtOnce) {
     EXPECT_LT(secondsFor(missing, 500, 3000), 1.5);
 }
 
-// Whether the system's sound mapper finds a device that plays the tones' format.
-bool hasToneDevice() {
-    WAVEFORMATEX format{};
-    format.wFormatTag = WAVE_FORMAT_PCM;
-    format.nChannels = 1;
-    format.nSamplesPerSec = kToneRate;
-    format.wBitsPerSample = 16;
-    format.nBlockAlign = 2;
-    format.nAvgBytesPerSec = kToneRate * 2;
-    return ::waveOutOpen(nullptr, WAVE_MAPPER, &format, 0, 0, WAVE_FORMAT_QUERY) ==
-           MMSYSERR_NOERROR;
-}
-
 // On the system's own device a tone returns when it has been heard, and at the latest a second
 // past its length; without a device it returns at once.
 TEST(Win32Sound, AToneOnTheSystemsDeviceLastsItsLengthAndEndsByItsDeadline) {
     Win32Sound sound;
     const double seconds = secondsFor(sound, 2000, 200);
     EXPECT_LT(seconds, 0.2 + 1.0 + 1.0);  // the tone, the deadline's second, a slow machine
-    if (hasToneDevice()) {
+    if (sound.canPlayTones()) {
         EXPECT_GE(seconds, 0.15);
     } else {
         EXPECT_LT(seconds, 0.2);
