@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "capture/ReadCommand.h"
+#include "commands/ReadCommand.h"
 #include "platform/FileSystem.h"
 #include "platform/PlatformLoader.h"
 #include "platform/Process.h"

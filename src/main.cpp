@@ -5,16 +5,17 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "run/App.h"
 #include "app/DebugLog.h"
 #include "app/DisplayCheck.h"
-#include "startup/CommandLine.h"
+#include "commands/CommandLine.h"
+#include "commands/OneShotCommands.h"
+#include "commands/Usage.h"
 #include "startup/Startup.h"
-#include "capture/ReadCommand.h"
-#include "learn/LearnCommand.h"
 #include "platform/Desktop.h"
 #include "platform/FileSystem.h"
 #include "platform/PlatformLoader.h"
@@ -30,27 +31,6 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: mirvalto [--home DIR] [-V|--version] [-h|--help]\n"
-    "  --home DIR     the program's folder (it must exist): configuration, debug log and the\n"
-    "                 default save folder. Without it: the folder of the executable where\n"
-    "                 that can be written, otherwise $XDG_DATA_HOME/mirvalto\n"
-    "                 (~/.local/share/mirvalto), made at the first start\n"
-    "  -V, --version  print the version and exit\n"
-    "  -h, --help     print this text and exit\n"
-    "\n"
-    "       mirvalto --read [--home DIR] [--dump]\n"
-    "  reads the game window once with the folder's configuration and prints level, exp and\n"
-    "  money (--dump: also each area's pattern text); exit 0 all read, 1 a reading failed,\n"
-    "  2 no game window\n"
-    "\n"
-    "       mirvalto --learn LEVEL EXP MONEY [--home DIR]\n"
-    "  learns the game's digits from the three values it shows now, typed as shown (e.g.\n"
-    "  --learn 125 56.78% 1,234,567), and keeps the patterns of each area that then reads its\n"
-    "  value; it prints what was learned and what is still unknown, so run it again with other\n"
-    "  values until every digit is known; exit 0 all areas learned, 1 an area unchanged (the\n"
-    "  reason is printed), 2 no game window, 3 bad arguments\n";
-
 std::string defaultProgramFolder() {
     const std::string executable = mv::files::executableFolder();
     return mv::defaultProgramFolder(executable, mv::files::writableFolder(executable),
@@ -61,30 +41,24 @@ std::string defaultProgramFolder() {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args = mv::process::arguments(argc, argv);
-    // Reading the game window needs no toolkit: it runs before Qt touches the display.
-    if (mv::ReadCommand::requested(args)) {
-        return mv::ReadCommand::run(
+    // The one-shot commands need no toolkit: they run before Qt touches the display.
+    if (const std::optional<int> exit = mv::runOneShotCommand(
             args, defaultProgramFolder(), [] { return mv::loadWindowSystem(); }, std::cout,
-            std::cerr);
-    }
-
-    if (mv::LearnCommand::requested(args)) {
-        return mv::LearnCommand::run(
-            args, defaultProgramFolder(), [] { return mv::loadWindowSystem(); }, std::cout,
-            std::cerr);
+            std::cerr)) {
+        return *exit;
     }
 
     const mv::CommandLine line = mv::parseCommandLine(args);
     switch (line.action) {
         case mv::CommandLine::Action::Help:
-            std::cout << kUsage << "\nThe program's folder here: " << defaultProgramFolder()
+            std::cout << mv::kUsage << "\nThe program's folder here: " << defaultProgramFolder()
                       << "\n";
             return 0;
         case mv::CommandLine::Action::Version:
             std::cout << "Mirvalto " << mv::kAppVersion << "\n";
             return 0;
         case mv::CommandLine::Action::BadArguments:
-            std::cerr << line.error << kUsage;
+            std::cerr << line.error << mv::kUsage;
             return mv::kBadArgumentsExit;
         case mv::CommandLine::Action::Run:
             break;

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "run/App.h"
-#include "capture/ReadCommand.h"
+#include "commands/ReadCommand.h"
 #include "platform/Desktop.h"
 #include "platform/PlatformLoader.h"
 #include "platform/WindowSystem.h"

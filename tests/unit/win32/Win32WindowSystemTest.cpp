@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "capture/ReadCommand.h"
+#include "commands/ReadCommand.h"
 #include "config/Settings.h"
 #include "platform/PlatformLoader.h"
 #include "platform/fake/GameScreen.h"

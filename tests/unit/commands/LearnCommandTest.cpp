@@ -4,9 +4,9 @@
 #include <sstream>
 
 #include "app/TextFile.h"
-#include "capture/ReadCommand.h"
+#include "commands/ReadCommand.h"
 #include "config/ConfigReader.h"
-#include "learn/LearnCommand.h"
+#include "commands/LearnCommand.h"
 #include "platform/fake/FakeWindowSystem.h"
 #include "platform/fake/GameScreen.h"
 #include "support/ProgramConfig.h"

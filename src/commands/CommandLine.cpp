@@ -1,4 +1,4 @@
-#include "startup/CommandLine.h"
+#include "commands/CommandLine.h"
 
 #include <algorithm>
 #include <filesystem>

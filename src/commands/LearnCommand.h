@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "capture/OneShotCommand.h"
+#include "commands/OneShotCommand.h"
 
 namespace mv {
 

@@ -1,4 +1,4 @@
-#include "learn/LearnCommand.h"
+#include "commands/LearnCommand.h"
 
 #include <optional>
 #include <ostream>
@@ -7,7 +7,7 @@
 #include "app/Paths.h"
 #include "app/TextFile.h"
 #include "capture/Capture.h"
-#include "capture/OneShotCommand.h"
+#include "commands/OneShotCommand.h"
 #include "config/ConfigReader.h"
 #include "config/ConfigText.h"
 #include "learn/LearnDigits.h"

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "run/App.h"
-#include "capture/ReadCommand.h"
+#include "commands/ReadCommand.h"
 #include "config/ConfigReader.h"
 #include "platform/fake/FakeWindowSystem.h"
 #include "platform/fake/GameScreen.h"

@@ -5,7 +5,7 @@
 
 #include "app/Paths.h"
 #include "platform/FileSystem.h"
-#include "startup/CommandLine.h"
+#include "commands/CommandLine.h"
 #include "support/TestFolder.h"
 
 namespace mv {

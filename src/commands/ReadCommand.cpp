@@ -1,11 +1,11 @@
-#include "capture/ReadCommand.h"
+#include "commands/ReadCommand.h"
 
 #include <exception>
 #include <ostream>
 
 #include "run/App.h"
 #include "capture/ConvertArea.h"
-#include "capture/OneShotCommand.h"
+#include "commands/OneShotCommand.h"
 #include "config/ConfigReader.h"
 #include "capture/RecognizeArea.h"
 

@@ -1,4 +1,4 @@
-#include "capture/OneShotCommand.h"
+#include "commands/OneShotCommand.h"
 
 #include <algorithm>
 #include <cstdlib>

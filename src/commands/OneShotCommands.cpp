@@ -1,0 +1,37 @@
+#include "commands/OneShotCommands.h"
+
+#include "commands/LearnCommand.h"
+#include "commands/ReadCommand.h"
+
+namespace mv {
+
+namespace {
+
+struct Command {
+    bool (*requested)(const std::vector<std::string>& args);
+    int (*run)(const std::vector<std::string>& args, const std::string& defaultFolder,
+               const OneShotCommand::OpenWindows& openWindows, std::ostream& out,
+               std::ostream& err);
+};
+
+// The first one the command line asks for runs.
+constexpr Command kCommands[] = {
+    {ReadCommand::requested, ReadCommand::run},
+    {LearnCommand::requested, LearnCommand::run},
+};
+
+}  // namespace
+
+std::optional<int> runOneShotCommand(const std::vector<std::string>& args,
+                                     const std::string& defaultFolder,
+                                     const OneShotCommand::OpenWindows& openWindows,
+                                     std::ostream& out, std::ostream& err) {
+    for (const Command& command : kCommands) {
+        if (command.requested(args)) {
+            return command.run(args, defaultFolder, openWindows, out, err);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace mv

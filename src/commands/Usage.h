@@ -1,0 +1,28 @@
+#pragma once
+
+namespace mv {
+
+// The text of `mirvalto --help`, also printed after a command line the program cannot run.
+// Each command of the command line has its paragraph here.
+inline constexpr const char* kUsage =
+    "usage: mirvalto [--home DIR] [-V|--version] [-h|--help]\n"
+    "  --home DIR     the program's folder (it must exist): configuration, debug log and the\n"
+    "                 default save folder. Without it: the folder of the executable where\n"
+    "                 that can be written, otherwise $XDG_DATA_HOME/mirvalto\n"
+    "                 (~/.local/share/mirvalto), made at the first start\n"
+    "  -V, --version  print the version and exit\n"
+    "  -h, --help     print this text and exit\n"
+    "\n"
+    "       mirvalto --read [--home DIR] [--dump]\n"
+    "  reads the game window once with the folder's configuration and prints level, exp and\n"
+    "  money (--dump: also each area's pattern text); exit 0 all read, 1 a reading failed,\n"
+    "  2 no game window\n"
+    "\n"
+    "       mirvalto --learn LEVEL EXP MONEY [--home DIR]\n"
+    "  learns the game's digits from the three values it shows now, typed as shown (e.g.\n"
+    "  --learn 125 56.78% 1,234,567), and keeps the patterns of each area that then reads its\n"
+    "  value; it prints what was learned and what is still unknown, so run it again with other\n"
+    "  values until every digit is known; exit 0 all areas learned, 1 an area unchanged (the\n"
+    "  reason is printed), 2 no game window, 3 bad arguments\n";
+
+}  // namespace mv
