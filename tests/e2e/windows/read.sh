@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
-# read.sh SIM READ: mirvalto-read beside the Windows stand-in under Wine (on the display the
+# read.sh SIM READ WORKDIR: mirvalto-read beside the Windows stand-in under Wine (on the display the
 # caller gives): the game's three numbers and exit 0, then, with the game renamed by one
 # character, exit 2.
 set -euo pipefail
 sim=$1
 read=$2
-work=$(mktemp -d)
+work=$3
+rm -rf "$work"
+mkdir -p "$work"
 pid=""
 cleanup() {
   [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
   wait 2>/dev/null || true
-  rm -rf "$work"
 }
 trap cleanup EXIT
 
