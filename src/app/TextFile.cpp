@@ -90,10 +90,17 @@ Result<std::string> readFileBytes(const std::string& path) {
         return Error::fromErrno(n, "cannot open " + path);
     }
     std::string bytes;
-    if (int n = file.readAll(bytes)) {
-        return Error::fromErrno(n, "cannot read " + path);
+    char chunk[65536];
+    for (;;) {
+        std::size_t got = 0;
+        if (int n = file.read(chunk, sizeof chunk, got)) {
+            return Error::fromErrno(n, "cannot read " + path);
+        }
+        if (got == 0) {
+            return bytes;
+        }
+        bytes.append(chunk, got);
     }
-    return bytes;
 }
 
 std::vector<std::string> splitLines(std::string_view text) {

@@ -1,5 +1,6 @@
 #include "commands/OneShotCommands.h"
 
+#include "commands/HistoryCommand.h"
 #include "commands/LearnCommand.h"
 #include "commands/ReadCommand.h"
 
@@ -18,6 +19,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {ReadCommand::requested, ReadCommand::run},
     {LearnCommand::requested, LearnCommand::run},
+    {HistoryCommand::requested, HistoryCommand::run},
 };
 
 }  // namespace

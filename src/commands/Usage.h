@@ -23,6 +23,11 @@ inline constexpr const char* kUsage =
     "  --learn 125 56.78% 1,234,567), and keeps the patterns of each area that then reads its\n"
     "  value; it prints what was learned and what is still unknown, so run it again with other\n"
     "  values until every digit is known; exit 0 all areas learned, 1 an area unchanged (the\n"
-    "  reason is printed), 2 no game window, 3 bad arguments\n";
+    "  reason is printed), 2 no game window, 3 bad arguments\n"
+    "\n"
+    "       mirvalto --history [--home DIR]\n"
+    "  sums the rate logs of the save folder by day and prints one tab-separated line per day\n"
+    "  (date, minutes, exp %, levels, money) under a header; lines that are not records are\n"
+    "  counted on standard error; exit 0 printed, 1 no rate log, 3 bad arguments\n";
 
 }  // namespace mv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -31,8 +32,8 @@ class File {
     int createTemporary(const std::string& path, std::string& createdPath);
     // Writes all of bytes, going on after short writes.
     int write(std::string_view bytes);
-    // Appends the rest of the file to bytes.
-    int readAll(std::string& bytes);
+    // Reads up to capacity bytes into buffer; got is 0 at the end of the file.
+    int read(char* buffer, std::size_t capacity, std::size_t& got);
     // The file's length, and cutting it back to a length.
     int size(std::uint64_t& bytes);
     int truncate(std::uint64_t bytes);

@@ -106,20 +106,17 @@ int File::write(std::string_view bytes) {
     return 0;
 }
 
-int File::readAll(std::string& bytes) {
-    char chunk[65536];
+int File::read(char* buffer, std::size_t capacity, std::size_t& got) {
     for (;;) {
-        ssize_t n = ::read(static_cast<int>(m_handle), chunk, sizeof chunk);
+        ssize_t n = ::read(static_cast<int>(m_handle), buffer, capacity);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
             }
             return errno;  // a folder opens fine but fails here with EISDIR
         }
-        if (n == 0) {
-            return 0;
-        }
-        bytes.append(chunk, static_cast<std::size_t>(n));
+        got = static_cast<std::size_t>(n);
+        return 0;
     }
 }
 
