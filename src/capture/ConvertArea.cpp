@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "run/App.h"
+#include "app/DebugLog.h"
 #include "recognition/Binarizer.h"
 
 namespace mv {
@@ -23,6 +25,14 @@ void ConvertArea(App& app, WindowHandle window, const CaptureRect& area, int ind
     const Binarizer binarizer(threshold, mask);
     const int rows = std::clamp(area.ey, 0, Binarizer::kPatternRows);
     const int width = std::max(area.ex, 0);
+    // Only what is converted must be on the screen: rows below the pattern's are never read.
+    if (window && !app.ports.windows->areaOnScreen(window, true, area.sx, area.sy, width, rows)) {
+        if (app.DebugMode) {
+            DebugLog(app, "Capture Area Outside Screen : " + std::to_string(index) + " ");
+        }
+        app.recognition.CapturedPattern[index] = PatternText();
+        return;
+    }
     std::vector<std::uint16_t> columns;
     columns.reserve(static_cast<std::size_t>(width));
     for (int x = 0; x < width; x += kStrip) {

@@ -39,6 +39,12 @@ class WindowSystem {
     // fails: the result always has the asked size.
     virtual PixelBlock copyArea(WindowHandle window, bool clientArea, int sx, int sy, int width,
                                 int height) = 0;
+    // Whether every pixel of a rectangle, measured as copyArea measures it, lies on the screen
+    // that shows the window. Beyond the screen's edge a copy holds nothing the window drew
+    // (black, or stale pixels), so a reading of it would be another number. False for a window
+    // that is gone; an empty rectangle lies on any screen.
+    virtual bool areaOnScreen(WindowHandle window, bool clientArea, int sx, int sy, int width,
+                              int height) = 0;
 };
 
 }  // namespace mv

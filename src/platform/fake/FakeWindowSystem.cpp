@@ -74,6 +74,23 @@ void FakeWindowSystem::raise(WindowHandle window) {
     }
 }
 
+void FakeWindowSystem::setScreen(int width, int height) {
+    m_screenWidth = width;
+    m_screenHeight = height;
+}
+
+long long FakeWindowSystem::screenLeft(const Window& w, bool clientArea, int sx) {
+    return static_cast<long long>(w.left) + (clientArea ? w.border : 0) + sx;
+}
+
+long long FakeWindowSystem::screenTop(const Window& w, bool clientArea, int sy) {
+    return static_cast<long long>(w.top) + (clientArea ? w.border + w.titleBar : 0) + sy;
+}
+
+bool FakeWindowSystem::onScreen(long long x, long long y) const {
+    return m_screenWidth < 0 || (x >= 0 && y >= 0 && x < m_screenWidth && y < m_screenHeight);
+}
+
 void FakeWindowSystem::close(WindowHandle window) {
     std::erase_if(m_windows, [&](const Window& w) { return w.handle == window; });
     if (m_foreground == window) {
@@ -128,12 +145,27 @@ PixelBlock FakeWindowSystem::copyArea(WindowHandle window, bool clientArea, int 
         for (int x = 0; x < block.width; ++x) {
             long long fx = static_cast<long long>(sx) + x;
             long long fy = static_cast<long long>(sy) + y;
-            if (fx >= 0 && fy >= 0 && fx < source->width && fy < source->height) {
+            if (fx >= 0 && fy >= 0 && fx < source->width && fy < source->height &&
+                onScreen(screenLeft(*w, clientArea, sx) + x, screenTop(*w, clientArea, sy) + y)) {
                 block.at(x, y) = source->at(static_cast<int>(fx), static_cast<int>(fy));
             }
         }
     }
     return block;
+}
+
+bool FakeWindowSystem::areaOnScreen(WindowHandle window, bool clientArea, int sx, int sy, int width,
+                                    int height) {
+    if (width <= 0 || height <= 0) {
+        return true;
+    }
+    const Window* w = find(window);
+    if (!w) {
+        return false;
+    }
+    const long long left = screenLeft(*w, clientArea, sx);
+    const long long top = screenTop(*w, clientArea, sy);
+    return onScreen(left, top) && onScreen(left + width - 1, top + height - 1);
 }
 
 }  // namespace mv

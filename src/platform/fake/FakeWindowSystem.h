@@ -26,6 +26,10 @@ class FakeWindowSystem final : public WindowSystem {
     // A hidden or minimised window keeps its title but shows nothing: copies come back black.
     void setVisible(WindowHandle window, bool visible);
     void raise(WindowHandle window);
+    // The screen's size, its top-left at 0, 0. Copies of what lies beyond it come back black,
+    // as from a game that keeps no pixels the screen does not show. Until set, the screen has
+    // no edge.
+    void setScreen(int width, int height);
     void setForeground(WindowHandle window) { m_foreground = window; }
     void close(WindowHandle window);
 
@@ -42,6 +46,8 @@ class FakeWindowSystem final : public WindowSystem {
     WindowRect windowRect(WindowHandle window) override;
     PixelBlock copyArea(WindowHandle window, bool clientArea, int sx, int sy, int width,
                         int height) override;
+    bool areaOnScreen(WindowHandle window, bool clientArea, int sx, int sy, int width,
+                      int height) override;
 
   private:
     struct Window {
@@ -57,7 +63,14 @@ class FakeWindowSystem final : public WindowSystem {
     Window* find(WindowHandle window);
     PixelBlock wholeWindow(const Window& w) const;
 
+    // Where a copy's rectangle starts on the screen.
+    static long long screenLeft(const Window& w, bool clientArea, int sx);
+    static long long screenTop(const Window& w, bool clientArea, int sy);
+    bool onScreen(long long x, long long y) const;
+
     std::vector<Window> m_windows;  // bottom first
+    int m_screenWidth = -1;         // -1: no edge
+    int m_screenHeight = -1;
     WindowHandle m_foreground;
     std::uint64_t m_nextId = 1;
     std::vector<CopyRequest> m_copies;

@@ -313,28 +313,44 @@ struct X11WindowSystem::Connection {
         return 0;
     }
 
+    // Where a window lies on the screen that shows it: its size, its top-left in the root's
+    // coordinates and the size of that root (the game's screen, whichever of the display's
+    // screens it is on). nullopt when the window is gone.
+    struct Placement {
+        unsigned int width = 0, height = 0;
+        int rootX = 0, rootY = 0;
+        unsigned int rootWidth = 0, rootHeight = 0;
+    };
+    std::optional<Placement> placementOf(Window window) const {
+        Placement p;
+        Window rootReturn = 0;
+        Window child = 0;
+        int wx = 0, wy = 0, rootX = 0, rootY = 0;
+        unsigned int border = 0, depth = 0;
+        if (!XGetGeometry(display, window, &rootReturn, &wx, &wy, &p.width, &p.height, &border,
+                          &depth) ||
+            !XTranslateCoordinates(display, window, rootReturn, 0, 0, &p.rootX, &p.rootY, &child) ||
+            !XGetGeometry(display, rootReturn, &child, &rootX, &rootY, &p.rootWidth, &p.rootHeight,
+                          &border, &depth)) {
+            return std::nullopt;
+        }
+        return p;
+    }
+
     // The part of a rectangle of window that lies inside both the window and the screen, in
     // the window's coordinates; nullopt when nothing does or the window is gone.
     std::optional<WindowRect> readablePart(Window window, int sx, int sy, int width,
                                            int height) const {
-        Window rootReturn = 0;
-        Window child = 0;
-        int wx = 0, wy = 0, rx = 0, ry = 0;
-        unsigned int ww = 0, wh = 0, border = 0, depth = 0;
-        int rootX = 0, rootY = 0;
-        unsigned int rootW = 0, rootH = 0;
-        if (!XGetGeometry(display, window, &rootReturn, &wx, &wy, &ww, &wh, &border, &depth) ||
-            !XTranslateCoordinates(display, window, rootReturn, 0, 0, &rx, &ry, &child) ||
-            !XGetGeometry(display, rootReturn, &child, &rootX, &rootY, &rootW, &rootH, &border,
-                          &depth)) {
+        const auto p = placementOf(window);
+        if (!p) {
             return std::nullopt;
         }
-        long long x0 = std::max<long long>({sx, 0, -static_cast<long long>(rx)});
-        long long y0 = std::max<long long>({sy, 0, -static_cast<long long>(ry)});
-        long long x1 = std::min<long long>(
-            {static_cast<long long>(sx) + width, ww, static_cast<long long>(rootW) - rx});
-        long long y1 = std::min<long long>(
-            {static_cast<long long>(sy) + height, wh, static_cast<long long>(rootH) - ry});
+        long long x0 = std::max<long long>({sx, 0, -static_cast<long long>(p->rootX)});
+        long long y0 = std::max<long long>({sy, 0, -static_cast<long long>(p->rootY)});
+        long long x1 = std::min<long long>({static_cast<long long>(sx) + width, p->width,
+                                            static_cast<long long>(p->rootWidth) - p->rootX});
+        long long y1 = std::min<long long>({static_cast<long long>(sy) + height, p->height,
+                                            static_cast<long long>(p->rootHeight) - p->rootY});
         if (x0 >= x1 || y0 >= y1) {
             return std::nullopt;
         }
@@ -514,6 +530,23 @@ PixelBlock X11WindowSystem::copyArea(WindowHandle window, bool clientArea, int s
     copyImagePixels(*image, block, offsetX, offsetY);
     XDestroyImage(image);
     return block;
+}
+
+bool X11WindowSystem::areaOnScreen(WindowHandle window, bool clientArea, int sx, int sy, int width,
+                                   int height) {
+    if (width <= 0 || height <= 0) {
+        return true;
+    }
+    const Connection& c = *m_connection;
+    ErrorTrap trap;
+    const Window source = !window ? 0 : clientArea ? window.id : c.topLevelOf(window.id);
+    const auto p = source ? c.placementOf(source) : std::nullopt;
+    if (!p) {
+        return false;
+    }
+    const long long left = static_cast<long long>(p->rootX) + sx;
+    const long long top = static_cast<long long>(p->rootY) + sy;
+    return left >= 0 && top >= 0 && left + width <= p->rootWidth && top + height <= p->rootHeight;
 }
 
 }  // namespace mv

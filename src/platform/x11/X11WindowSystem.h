@@ -22,6 +22,8 @@ class X11WindowSystem final : public WindowSystem {
     WindowRect windowRect(WindowHandle window) override;
     PixelBlock copyArea(WindowHandle window, bool clientArea, int sx, int sy, int width,
                         int height) override;
+    bool areaOnScreen(WindowHandle window, bool clientArea, int sx, int sy, int width,
+                      int height) override;
 
     struct Connection;
 

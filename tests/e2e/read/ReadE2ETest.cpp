@@ -265,7 +265,8 @@ TEST_F(ReadE2ETest, AreaPartlyOutsideTheWindowFailsThatReadingOnly) {
 }
 
 // Hand-edited configurations that once ended the reading by an exception or took gigabytes:
-// each answers within a second in bounded memory, with its readings and its reason.
+// each answers within a second in bounded memory, with its readings and its reason. An area
+// wider than the screen fails as any area that the screen cuts off.
 TEST_F(ReadE2ETest, HostileConfigurationsAnswerPromptlyInBoundedMemory) {
     constexpr int kMax = std::numeric_limits<int>::max();
     constexpr int kMin = std::numeric_limits<int>::min();
@@ -282,12 +283,12 @@ TEST_F(ReadE2ETest, HostileConfigurationsAnswerPromptlyInBoundedMemory) {
          [](Settings& s) {
              s.CaptureArea[0] = {53, 4, 100000, 100000};
          },
-         0, kAllThree, ""},
+         1, levelFailed, ""},
         {"30000 x 30000",
          [](Settings& s) {
              s.CaptureArea[0] = {53, 4, 30000, 30000};
          },
-         0, kAllThree, ""},
+         1, levelFailed, ""},
         {"the greatest height",
          [](Settings& s) {
              s.CaptureArea[0] = {53, 4, 30, kMax};

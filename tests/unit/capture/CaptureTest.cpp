@@ -9,6 +9,7 @@
 #include "platform/fake/GameScreen.h"
 #include "capture/RecognizeArea.h"
 #include "support/FakePorts.h"
+#include "support/DebugEntries.h"
 #include "support/TestFolder.h"
 
 namespace mv {
@@ -87,6 +88,54 @@ TEST_F(CaptureTest, AreaLeavingTheWindowReadsAsBackgroundAndFails) {
     const std::string& text = app.recognition.CapturedPattern[2].text();
     ASSERT_EQ(text.size(), 4u * 74);
     EXPECT_EQ(text.substr(4 * 20), std::string(4 * 54, '0'));
+}
+
+// The game moved partly past a 1280 x 1024 screen's edge. What the screen cuts off comes back
+// black, as from a game that keeps no hidden pixels; the digits still on screen must not pass
+// for a shorter number, while the areas fully on screen read as before.
+TEST_F(CaptureTest, AreaThatTheScreenCutsOffFailsAndTheOthersStillRead) {
+    windows.setClient(game, GameScreen::render(app.settings, {123, 4050, 1234567}));
+    windows.setScreen(1280, 1024);
+    app.DebugMode = true;
+    test::TestFolder folder;
+    app.programFolder = folder.path();
+    const struct {
+        int left;
+        std::vector<int> cut;
+    } cases[] = {{-58, {0}}, {-62, {0}}, {-300, {0, 1}}, {-310, {0, 1}}, {630, {2}}, {650, {2}}};
+    const char* whole[] = {"123", "4050", "1234567"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("window at x = " + std::to_string(c.left));
+        std::filesystem::remove(fsPath(folder.file(kDebugLogName)));
+        windows.moveTo(game, c.left, 100);
+        std::vector<std::string> expected;
+        for (int area = 0; area < kAreaCount; ++area) {
+            const bool cut = std::find(c.cut.begin(), c.cut.end(), area) != c.cut.end();
+            EXPECT_EQ(read(game, area), cut ? "" : whole[area]) << "area " << area;
+            if (cut) {
+                EXPECT_EQ(app.recognition.lblCapture.caption(area), "NotFind");
+                expected.push_back("Capture Area Outside Screen : " + std::to_string(area) + " ");
+            }
+        }
+        std::vector<std::string> outside;
+        for (const std::string& entry : test::debugEntries(folder.path())) {
+            if (entry.starts_with("Capture Area Outside Screen")) {
+                outside.push_back(entry);
+            }
+        }
+        EXPECT_EQ(outside, expected);
+    }
+    // One column off each edge is enough; right at the edge is on screen.
+    app.settings.CaptureArea[0] = {0, 0, 30, 9};
+    for (const auto& [left, top, read] : {std::tuple{0, 0, true},
+                                          {-1, 0, false},
+                                          {0, -1, false},
+                                          {1250, 1015, true},
+                                          {1251, 1015, false},
+                                          {1250, 1016, false}}) {
+        windows.moveTo(game, left, top);
+        EXPECT_EQ(windows.areaOnScreen(game, true, 0, 0, 30, 9), read) << left << ", " << top;
+    }
 }
 
 // A hand-edited area far larger than the window: the pattern keeps one group per asked

@@ -98,6 +98,10 @@ class FailingCopies : public WindowSystem {
     WindowHandle foregroundWindow() override { return m_windows.foregroundWindow(); }
     WindowRect windowRect(WindowHandle window) override { return m_windows.windowRect(window); }
     PixelBlock copyArea(WindowHandle, bool, int, int, int, int) override { throw std::bad_alloc(); }
+    bool areaOnScreen(WindowHandle window, bool clientArea, int sx, int sy, int width,
+                      int height) override {
+        return m_windows.areaOnScreen(window, clientArea, sx, sy, width, height);
+    }
 
   private:
     FakeWindowSystem& m_windows;

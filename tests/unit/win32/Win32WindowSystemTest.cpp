@@ -176,5 +176,38 @@ TEST(Win32WindowSystem, TheReadCommandReadsTheGameWindow) {
     ::DestroyWindow(renamed);
 }
 
+// The game moved past the screen's left edge until its client area starts at x = -58: the
+// level area is cut off and fails, the other two are fully on screen and read as before.
+TEST(Win32WindowSystem, AnAreaThatTheScreenCutsOffFailsAndTheOthersRead) {
+    test::TestFolder folder;
+    const PixelBlock screen = GameScreen::render(Settings{}, {123, 4050, 1234567});
+    HWND game = makeWindow(L"KARVU Client 2.0", screen, true);
+    RECT frame;
+    ::GetWindowRect(game, &frame);
+    POINT origin{0, 0};
+    ::ClientToScreen(game, &origin);
+    ::SetWindowPos(game, nullptr, -58 - (origin.x - frame.left), frame.top, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER);
+    pumpMessages(300);
+
+    Win32WindowSystem windows;
+    const WindowHandle found = windows.findWindow("KARVU Client 2.0");
+    ASSERT_TRUE(found);
+    EXPECT_FALSE(windows.areaOnScreen(found, true, 53, 4, 30, 9));
+    EXPECT_TRUE(windows.areaOnScreen(found, true, 58, 4, 30, 9)) << "from the edge on";
+    EXPECT_FALSE(windows.areaOnScreen(found, true, 57, 4, 30, 9));
+    EXPECT_FALSE(windows.areaOnScreen(found, false, 0, 0, 4, 4)) << "the frame's corner";
+    EXPECT_TRUE(windows.areaOnScreen(found, true, 53, 4, 0, 9)) << "nothing to cut off";
+
+    std::ostringstream out, err;
+    EXPECT_EQ(ReadCommand::run(
+                  {"--read"}, folder.path(), [] { return loadWindowSystem(); }, out, err),
+              ReadCommand::kSomeFailed)
+        << err.str();
+    EXPECT_EQ(out.str(), "level: -\nexp: 4050\nmoney: 1234567\n");
+    ::DestroyWindow(game);
+    EXPECT_FALSE(windows.areaOnScreen(found, true, 100, 100, 4, 4)) << "a window that is gone";
+}
+
 }  // namespace
 }  // namespace mv
