@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/StartupServices.h"
@@ -24,16 +25,24 @@ class Platform {
     virtual StartupServices startupServices() = 0;
 };
 
-// Forces a window system for tests: "null" (no window is ever found) or "fake" (one game window
-// showing level 125, 56.78 % and 1234567 in the default glyphs). Unset or empty: the desktop's.
+// Forces a window system instead of the desktop's: "null" (no window is ever found) or the name
+// of one the caller offers (the tests offer a fake game window). Unset or empty: the desktop's.
 inline constexpr const char* kWindowSystemVariable = "MIRVALTO_WINDOW_SYSTEM";
+
+// A window system that kWindowSystemVariable may name besides "null".
+struct OfferedWindowSystem {
+    const char* name;
+    std::unique_ptr<WindowSystem> (*make)();
+};
 
 // The backends of this operating system. displayName names the desktop to connect to (empty:
 // the default one, DISPLAY on X11).
-std::unique_ptr<Platform> loadPlatform(const std::string& displayName = {});
+std::unique_ptr<Platform> loadPlatform(const std::string& displayName = {},
+                                       std::span<const OfferedWindowSystem> offered = {});
 
 // The window system alone, for a command that only reads the game window; nullptr when the
 // desktop cannot be reached.
-std::unique_ptr<WindowSystem> loadWindowSystem(const std::string& displayName = {});
+std::unique_ptr<WindowSystem> loadWindowSystem(const std::string& displayName = {},
+                                               std::span<const OfferedWindowSystem> offered = {});
 
 }  // namespace mv

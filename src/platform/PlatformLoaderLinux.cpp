@@ -11,6 +11,7 @@
 #include "platform/linux/LinuxSystemInfo.h"
 #include "platform/linux/LinuxTempFolder.h"
 #include "platform/null/NullMouseButtons.h"
+#include "platform/null/NullWindowSystem.h"
 #include "platform/x11/X11Bell.h"
 #include "platform/x11/X11MouseButtons.h"
 #include "platform/x11/X11ScreenMode.h"
@@ -70,22 +71,23 @@ class LinuxPlatform final : public Platform {
 
 }  // namespace
 
-std::unique_ptr<Platform> loadPlatform(const std::string& displayName) {
-    if (ForcedWindowSystem forced = forcedWindowSystem(); forced != ForcedWindowSystem::None) {
+std::unique_ptr<Platform> loadPlatform(const std::string& displayName,
+                                       std::span<const OfferedWindowSystem> offered) {
+    if (std::unique_ptr<WindowSystem> forced = forcedWindowSystem(offered)) {
         // A forced window system keeps the whole run off the display, the bell included.
-        return std::make_unique<LinuxPlatform>(makeForcedWindowSystem(forced), false, nullptr,
-                                               displayName);
+        return std::make_unique<LinuxPlatform>(std::move(forced), false, nullptr, displayName);
     }
     std::unique_ptr<WindowSystem> x11 = X11WindowSystem::open(displayName);
     const bool hasDisplay = x11 != nullptr;
     return std::make_unique<LinuxPlatform>(
-        hasDisplay ? std::move(x11) : makeForcedWindowSystem(ForcedWindowSystem::Null), hasDisplay,
+        hasDisplay ? std::move(x11) : std::make_unique<NullWindowSystem>(), hasDisplay,
         X11Bell::open(displayName), displayName);
 }
 
-std::unique_ptr<WindowSystem> loadWindowSystem(const std::string& displayName) {
-    if (ForcedWindowSystem forced = forcedWindowSystem(); forced != ForcedWindowSystem::None) {
-        return makeForcedWindowSystem(forced);
+std::unique_ptr<WindowSystem> loadWindowSystem(const std::string& displayName,
+                                               std::span<const OfferedWindowSystem> offered) {
+    if (std::unique_ptr<WindowSystem> forced = forcedWindowSystem(offered)) {
+        return forced;
     }
     return X11WindowSystem::open(displayName);
 }

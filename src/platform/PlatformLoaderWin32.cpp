@@ -57,16 +57,18 @@ class Win32Platform final : public Platform {
 }  // namespace
 
 // Windows has one desktop per session: the display name is not used.
-std::unique_ptr<Platform> loadPlatform(const std::string&) {
-    if (ForcedWindowSystem forced = forcedWindowSystem(); forced != ForcedWindowSystem::None) {
-        return std::make_unique<Win32Platform>(makeForcedWindowSystem(forced), false);
+std::unique_ptr<Platform> loadPlatform(const std::string&,
+                                       std::span<const OfferedWindowSystem> offered) {
+    if (std::unique_ptr<WindowSystem> forced = forcedWindowSystem(offered)) {
+        return std::make_unique<Win32Platform>(std::move(forced), false);
     }
     return std::make_unique<Win32Platform>(std::make_unique<Win32WindowSystem>(), true);
 }
 
-std::unique_ptr<WindowSystem> loadWindowSystem(const std::string&) {
-    if (ForcedWindowSystem forced = forcedWindowSystem(); forced != ForcedWindowSystem::None) {
-        return makeForcedWindowSystem(forced);
+std::unique_ptr<WindowSystem> loadWindowSystem(const std::string&,
+                                               std::span<const OfferedWindowSystem> offered) {
+    if (std::unique_ptr<WindowSystem> forced = forcedWindowSystem(offered)) {
+        return forced;
     }
     return std::make_unique<Win32WindowSystem>();
 }

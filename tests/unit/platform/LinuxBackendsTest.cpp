@@ -17,6 +17,7 @@
 #include "platform/linux/AlsaSound.h"
 #include "platform/linux/LinuxInstanceGuard.h"
 #include "platform/linux/LinuxSystemInfo.h"
+#include "support/FakeGameWindowSystem.h"
 #include "support/TestFolder.h"
 #include "tools/EnvironmentReport.h"
 
@@ -312,6 +313,8 @@ TEST(PlatformLoader, WithoutADisplayEveryPortIsSet) {
 class ForcedWindowSystem : public ::testing::Test {
   protected:
     void force(const char* value) { ::setenv(kWindowSystemVariable, value, 1); }
+    // The tests' own window system besides the null one: a fake game window.
+    const OfferedWindowSystem offered[1] = {test::kFakeGameWindowSystem};
     void TearDown() override { ::unsetenv(kWindowSystemVariable); }
 };
 
@@ -320,8 +323,8 @@ TEST_F(ForcedWindowSystem, NullFindsNoWindowAndFakeShowsTheGame) {
     for (bool fake : {false, true}) {
         SCOPED_TRACE(fake ? "fake" : "null");
         force(fake ? "fake" : "null");
-        std::unique_ptr<WindowSystem> alone = loadWindowSystem(":mirvalto-no-display");
-        std::unique_ptr<Platform> platform = loadPlatform(":mirvalto-no-display");
+        std::unique_ptr<WindowSystem> alone = loadWindowSystem(":mirvalto-no-display", offered);
+        std::unique_ptr<Platform> platform = loadPlatform(":mirvalto-no-display", offered);
         EXPECT_FALSE(platform->hasDisplay());
         App app;
         platform->fillPorts(app.ports);
@@ -339,8 +342,8 @@ TEST_F(ForcedWindowSystem, TheFakeGameReadsAsItsNumbers) {
     test::TestFolder folder;
     std::ostringstream out, err;
     int exit = ReadCommand::run(
-        {"--read"}, folder.path(), [] { return loadWindowSystem(":mirvalto-no-display"); }, out,
-        err);
+        {"--read"}, folder.path(),
+        [this] { return loadWindowSystem(":mirvalto-no-display", offered); }, out, err);
     EXPECT_EQ(exit, ReadCommand::kAllRead) << err.str();
     EXPECT_EQ(out.str(), "level: 125\nexp: 5678\nmoney: 1234567\n");
 }
@@ -348,7 +351,7 @@ TEST_F(ForcedWindowSystem, TheFakeGameReadsAsItsNumbers) {
 TEST_F(ForcedWindowSystem, AnUnknownValueIsReportedAndTheDesktopIsUsed) {
     force("wayland");
     ::testing::internal::CaptureStderr();
-    std::unique_ptr<WindowSystem> windows = loadWindowSystem(":mirvalto-no-display");
+    std::unique_ptr<WindowSystem> windows = loadWindowSystem(":mirvalto-no-display", offered);
     EXPECT_EQ(windows, nullptr);
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("MIRVALTO_WINDOW_SYSTEM=wayland"),
               std::string::npos);

@@ -15,6 +15,7 @@
 #include "platform/win32/Win32SystemInfo.h"
 #include "platform/win32/Win32TempFolder.h"
 #include "platform/win32/Win32WindowSystem.h"
+#include "support/FakeGameWindowSystem.h"
 
 namespace mv {
 namespace {
@@ -40,6 +41,8 @@ TEST(Win32PlatformLoader, EveryPortAndServiceIsAWindowsBackend) {
 class ForcedWindowSystem : public ::testing::Test {
   protected:
     void force(const char* value) { ::_putenv_s(kWindowSystemVariable, value); }
+    // The tests' own window system besides the null one: a fake game window.
+    const OfferedWindowSystem offered[1] = {test::kFakeGameWindowSystem};
     void TearDown() override { ::_putenv_s(kWindowSystemVariable, ""); }
 };
 
@@ -49,7 +52,7 @@ TEST_F(ForcedWindowSystem, NullFindsNoWindowAndFakeShowsTheGame) {
     for (bool fake : {false, true}) {
         SCOPED_TRACE(fake ? "fake" : "null");
         force(fake ? "fake" : "null");
-        std::unique_ptr<Platform> platform = loadPlatform();
+        std::unique_ptr<Platform> platform = loadPlatform({}, offered);
         EXPECT_FALSE(platform->hasDisplay());
         Ports ports;
         platform->fillPorts(ports);
