@@ -18,6 +18,10 @@ function(mv_module name)
   if(sources)
     mv_warnings(${name})
   endif()
+  # Its headers are those of its folder (scripts/check-includes holds includes to the DEPS).
+  file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/src
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  mv_own_files(${name} ${headers})
 endfunction()
 
 # mv_test(NAME DEPS ... ENV ... EXCLUDE ...): a GoogleTest program from every .cpp in the current
