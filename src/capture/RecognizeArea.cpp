@@ -4,8 +4,8 @@
 
 #include "run/App.h"
 #include "app/DebugLog.h"
-#include "app/Fixed.h"
 #include "app/Wait.h"
+#include "recognition/DigitScan.h"
 #include "recognition/ReferenceGlyphs.h"
 
 namespace mv {
@@ -25,10 +25,6 @@ std::string RecognizeArea(App& app, int index) {
     const bool debug = app.DebugMode;
     const int lag = settings.Lag;
     const std::string area(1, static_cast<char>('0' + index));
-    const long long length = static_cast<long long>(pattern.text().size());
-    const long long glyphLength = 4LL * glyphs->width();
-    const long long scanBound =
-        4LL * (static_cast<long long>(settings.CaptureArea[index].ex) - glyphs->width());
 
     std::string debugText;
     if (debug) {
@@ -36,69 +32,49 @@ std::string RecognizeArea(App& app, int index) {
         debugText = "category" + area + " 変換データ : " + pattern.text() + "\r\n";
     }
 
-    // Positions are 1-based character positions; the leftmost digit wins, the lower on a tie.
-    long long start = length;
-    int digit = 0;
-    for (int g = 0; g < kDelimiterGlyph; ++g) {
-        long long found = glyphs->find(g, pattern, start - 1);
-        if (found >= 0) {
-            start = found + 1;
-            digit = g;
-        }
-    }
+    const DigitScan scan =
+        scanDigits(*glyphs, pattern, settings.CaptureArea[index].ex,
+                   [&](ScanStep step, const DigitScan& sofar) {
+                       switch (step) {
+                           case ScanStep::Position:
+                               if (lag > 0) {
+                                   WaitMs(*app.ports.clock, lag);
+                               }
+                               break;
+                           case ScanStep::Skipped:
+                           case ScanStep::Digit:
+                               if (debug) {
+                                   if (step == ScanStep::Digit) {
+                                       debugText += " 認識結果:" +
+                                                    sofar.digits.substr(sofar.digits.size() - 1);
+                                   }
+                                   state.lblCapture.set(index, kReading + sofar.digits);
+                               }
+                               break;
+                           case ScanStep::Delimiter:
+                               if (debug) {
+                                   debugText += " 認識結果:デリミタ";
+                               }
+                               break;
+                           case ScanStep::NoDelimiter:
+                               if (debug) {
+                                   debugText += " デリミタ未検出 " + sofar.digits;
+                               }
+                               break;
+                       }
+                   });
 
-    std::string text;
-    if (start == length) {
+    const std::string text = readingOf(scan);
+    if (!scan.digitFound) {
         if (debug) {
             debugText += "category" + area + " 数値が見つかりませんでした";
         }
         state.lblCapture.set(index, kNotFound);
     } else {
-        long long pos = start;
-        while (true) {
-            // A glyph narrower than one column could never move the scan on.
-            if (pos > scanBound || glyphLength <= 0) {
-                if (debug) {
-                    debugText += " デリミタ未検出 " + text;
-                }
-                text.clear();
-                break;
-            }
-            if (lag > 0) {
-                WaitMs(*app.ports.clock, lag);
-            }
-            if (pos != start) {
-                digit = 0;
-            }
-            const int matched = glyphs->firstEqual(pattern, pos - 1, glyphLength, digit);
-            if (matched < 0) {
-                pos += 4;
-                if (debug) {
-                    state.lblCapture.set(index, kReading + text);
-                }
-            } else if (matched == kDelimiterGlyph) {
-                if (debug) {
-                    debugText += " 認識結果:デリミタ";
-                }
-                break;
-            } else {
-                text += static_cast<char>('0' + matched);
-                pos += glyphLength;
-                if (debug) {
-                    debugText += " 認識結果:" + std::to_string(matched);
-                    state.lblCapture.set(index, kReading + text);
-                }
-            }
+        if (text.empty() && !scan.digits.empty() && debug) {
+            debugText += " 桁数超過 " + scan.digits;
         }
-        std::optional<Fixed> value;
-        if (!text.empty()) {
-            value = Fixed::parse(text);
-            if (!value && debug) {
-                debugText += " 桁数超過 " + text;
-            }
-        }
-        state.lblCapture.set(index, value ? text : kFailed);
-        text = value ? value->toString() : std::string();
+        state.lblCapture.set(index, text.empty() ? kFailed : scan.digits);
     }
 
     if (debug) {

@@ -2,6 +2,7 @@
 
 #include "commands/HistoryCommand.h"
 #include "commands/LearnCommand.h"
+#include "commands/LocateCommand.h"
 #include "commands/ReadCommand.h"
 
 namespace mv {
@@ -20,6 +21,7 @@ constexpr Command kCommands[] = {
     {ReadCommand::requested, ReadCommand::run},
     {LearnCommand::requested, LearnCommand::run},
     {HistoryCommand::requested, HistoryCommand::run},
+    {LocateCommand::requested, LocateCommand::run},
 };
 
 }  // namespace

@@ -9,9 +9,9 @@
 
 namespace mv {
 
-// Runs the one-shot command the command line asks for (--read, --learn, --history), which takes the
-// place of the window: its exit status, or nullopt when the line asks for none of them. args,
-// defaultFolder and openWindows are as each command's run takes them.
+// Runs the one-shot command the command line asks for (--read, --learn, --history, --locate),
+// which takes the place of the window: its exit status, or nullopt when the line asks for none
+// of them. args, defaultFolder and openWindows are as each command's run takes them.
 std::optional<int> runOneShotCommand(const std::vector<std::string>& args,
                                      const std::string& defaultFolder,
                                      const OneShotCommand::OpenWindows& openWindows,

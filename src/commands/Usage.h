@@ -28,6 +28,13 @@ inline constexpr const char* kUsage =
     "       mirvalto --history [--home DIR]\n"
     "  sums the rate logs of the save folder by day and prints one tab-separated line per day\n"
     "  (date, minutes, exp %, levels, money) under a header; lines that are not records are\n"
-    "  counted on standard error; exit 0 printed, 1 no rate log, 3 bad arguments\n";
+    "  counted on standard error; exit 0 printed, 1 no rate log, 3 bad arguments\n"
+    "\n"
+    "       mirvalto --locate LEVEL EXP MONEY [--home DIR]\n"
+    "  finds the three capture areas in the game window from the values it shows now, typed\n"
+    "  as for --learn (MONEY \"-\" while MoneyScan is off), and writes the areas found elsewhere\n"
+    "  into the configuration; where a number is shown twice the place nearest the current\n"
+    "  area is taken; exit 0 all areas found, 1 an area not found (the reason is printed),\n"
+    "  2 no game window, 3 bad arguments\n";
 
 }  // namespace mv

@@ -33,6 +33,9 @@ class WindowSystem {
     virtual WindowHandle foregroundWindow() = 0;
     // The whole window with its frame, in screen coordinates.
     virtual WindowRect windowRect(WindowHandle window) = 0;
+    // The client area: its size, and its top-left in screen coordinates. Empty for a window
+    // that is gone.
+    virtual WindowRect clientRect(WindowHandle window) = 0;
     // Copies a rectangle measured from the client area's top-left (clientArea) or from the
     // frame's top-left. Pixels outside the window, or of a window that is gone, unmapped or
     // covered, come back as whatever the platform has there (zero where it has nothing). Never

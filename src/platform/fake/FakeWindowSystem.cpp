@@ -116,6 +116,15 @@ WindowRect FakeWindowSystem::windowRect(WindowHandle window) {
                       w->client.height + w->titleBar + 2 * w->border};
 }
 
+WindowRect FakeWindowSystem::clientRect(WindowHandle window) {
+    Window* w = find(window);
+    if (!w) {
+        return {};
+    }
+    return WindowRect{w->left + w->border, w->top + w->border + w->titleBar, w->client.width,
+                      w->client.height};
+}
+
 PixelBlock FakeWindowSystem::wholeWindow(const Window& w) const {
     PixelBlock whole(w.client.width + 2 * w.border, w.client.height + w.titleBar + 2 * w.border);
     std::fill(whole.pixels.begin(), whole.pixels.end(), kFrameColour);

@@ -11,6 +11,7 @@ class NullWindowSystem final : public WindowSystem {
     WindowHandle findWindow(const std::string&) override { return {}; }
     WindowHandle foregroundWindow() override { return {}; }
     WindowRect windowRect(WindowHandle) override { return {}; }
+    WindowRect clientRect(WindowHandle) override { return {}; }
     PixelBlock copyArea(WindowHandle, bool, int, int, int width, int height) override {
         return PixelBlock(width > 0 ? width : 0, height > 0 ? height : 0);
     }

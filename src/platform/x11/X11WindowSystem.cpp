@@ -486,6 +486,22 @@ WindowRect X11WindowSystem::windowRect(WindowHandle window) {
                       static_cast<int>(width), static_cast<int>(height)};
 }
 
+WindowRect X11WindowSystem::clientRect(WindowHandle window) {
+    const Connection& c = *m_connection;
+    ErrorTrap trap;
+    Window rootReturn = 0;
+    Window child = 0;
+    int x = 0, y = 0;
+    unsigned int width = 0, height = 0, border = 0, depth = 0;
+    if (!window ||
+        !XGetGeometry(c.display, window.id, &rootReturn, &x, &y, &width, &height, &border,
+                      &depth) ||
+        !XTranslateCoordinates(c.display, window.id, c.root, 0, 0, &x, &y, &child)) {
+        return {};
+    }
+    return WindowRect{x, y, static_cast<int>(width), static_cast<int>(height)};
+}
+
 PixelBlock X11WindowSystem::copyArea(WindowHandle window, bool clientArea, int sx, int sy,
                                      int width, int height) {
     PixelBlock block(std::max(width, 0), std::max(height, 0));

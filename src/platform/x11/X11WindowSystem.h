@@ -20,6 +20,7 @@ class X11WindowSystem final : public WindowSystem {
     WindowHandle findWindow(const std::string& exactTitle) override;
     WindowHandle foregroundWindow() override;
     WindowRect windowRect(WindowHandle window) override;
+    WindowRect clientRect(WindowHandle window) override;
     PixelBlock copyArea(WindowHandle window, bool clientArea, int sx, int sy, int width,
                         int height) override;
     bool areaOnScreen(WindowHandle window, bool clientArea, int sx, int sy, int width,

@@ -97,6 +97,7 @@ class FailingCopies : public WindowSystem {
     }
     WindowHandle foregroundWindow() override { return m_windows.foregroundWindow(); }
     WindowRect windowRect(WindowHandle window) override { return m_windows.windowRect(window); }
+    WindowRect clientRect(WindowHandle window) override { return m_windows.clientRect(window); }
     PixelBlock copyArea(WindowHandle, bool, int, int, int, int) override { throw std::bad_alloc(); }
     bool areaOnScreen(WindowHandle window, bool clientArea, int sx, int sy, int width,
                       int height) override {

@@ -1,0 +1,110 @@
+#include "commands/LocateCommand.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ostream>
+
+#include "run/App.h"
+#include "app/Paths.h"
+#include "capture/Capture.h"
+#include "config/ConfigReader.h"
+#include "learn/AreaLocation.h"
+#include "startup/Startup.h"
+
+namespace mv::LocateCommand {
+
+namespace {
+
+using OneShotCommand::kAreaNames;
+constexpr const char* kUsage = "usage: mirvalto --locate LEVEL EXP MONEY [--home DIR]\n";
+
+std::string milliseconds(std::chrono::steady_clock::duration d) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f ms",
+                  std::chrono::duration<double, std::milli>(d).count());
+    return text;
+}
+
+}  // namespace
+
+bool requested(const std::vector<std::string>& args) {
+    return OneShotCommand::requested(args, "--locate");
+}
+
+int run(const std::vector<std::string>& args, const std::string& defaultFolder,
+        const OneShotCommand::OpenWindows& openWindows, std::ostream& out, std::ostream& err) {
+    std::string folder = defaultFolder;
+    std::array<std::string, kAreaCount> typed;
+    bool haveValues = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--locate" && !haveValues && i + kAreaCount < args.size()) {
+            for (int area = 0; area < kAreaCount; ++area) {
+                typed[area] = args[i + 1 + area];
+            }
+            haveValues = true;
+            i += kAreaCount;
+        } else if (args[i] == "--home" && i + 1 < args.size()) {
+            folder = args[++i];
+        } else {
+            err << kUsage;
+            return kBadArguments;
+        }
+    }
+    if (!haveValues) {
+        err << kUsage;
+        return kBadArguments;
+    }
+
+    App app;
+    app.programFolder = folder;
+    if (auto settings = readConfigQuiet(folder)) {
+        app.settings = std::move(*settings);
+    } else {
+        app.settings.SaveFolder = folder;
+    }
+    const Result<LocateValues> values = parseLocateValues(typed, app.settings);
+    if (!values) {
+        err << "mirvalto: " << values.error().description << "\n" << kUsage;
+        return kBadArguments;
+    }
+
+    std::unique_ptr<WindowSystem> windows;
+    const WindowHandle window = OneShotCommand::findGameWindow(app, openWindows, windows, err);
+    if (!window) {
+        return kNoWindow;
+    }
+    const auto started = std::chrono::steady_clock::now();
+    const WindowRect client = windows->clientRect(window);
+    const PixelBlock picture = windows->copyArea(window, true, 0, 0, client.width, client.height);
+    const auto copied = std::chrono::steady_clock::now();
+    const auto found = searchAreas(picture, app.settings, values.value());
+    const auto searched = std::chrono::steady_clock::now();
+
+    bool all = true;
+    for (int area = 0; area < kAreaCount; ++area) {
+        if (!found[area]) {
+            out << kAreaNames[area] << ": not searched (MoneyScan is off)\n";
+            continue;
+        }
+        const bool ok = found[area]->outcome == SearchOutcome::Found;
+        all = all && ok;
+        out << kAreaNames[area] << ": "
+            << describeMatch(app.settings, area, *values.value()[area], *found[area]) << "\n";
+    }
+    out << "searched " << picture.width << "x" << picture.height << " in "
+        << milliseconds(searched - copied) << " (copy " << milliseconds(copied - started) << ")\n";
+
+    Settings located = app.settings;
+    if (adoptMatches(located, found)) {
+        const std::string path = joinPath(folder, kConfigFileName);
+        Status written = writeAreaLines(path, app.settings, located, makeAppTitle(app));
+        if (!written) {
+            err << "mirvalto: the configuration was not written: " << written.error().description
+                << "\n";
+            return kSomeNotFound;
+        }
+    }
+    return all ? kAllFound : kSomeNotFound;
+}
+
+}  // namespace mv::LocateCommand
