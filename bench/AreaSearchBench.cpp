@@ -1,5 +1,5 @@
 // The search for the three areas in a whole 1040 x 807 client area: a busy, noisy game scene
-// with the numbers at random places and decoys in the level's font. Reports each search's
+// with the numbers at random places and a decoy in the level's font. Reports each search's
 // time as min/median/max over the repetitions, and the most memory it held beyond the picture
 // in bytes per pixel.
 #include <benchmark/benchmark.h>
@@ -9,7 +9,6 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
-#include <random>
 
 #include "platform/fake/GameScreen.h"
 #include "recognition/AreaSearch.h"
@@ -34,48 +33,15 @@ struct Scene {
     std::array<std::optional<mv::ShownValue>, mv::kAreaCount> values;
 };
 
-void clearBox(mv::PixelBlock& picture, int x, int y, int width) {
-    for (int dy = -1; dy < 13; ++dy) {
-        for (int dx = -1; dx < width; ++dx) {
-            picture.at(std::clamp(x + dx, 0, kWidth - 1), std::clamp(y + dy, 0, kHeight - 1)) =
-                mv::GameScreen::kBackground;
-        }
-    }
-}
-
 Scene scene(unsigned seed) {
+    const mv::GameReadings readings{125, 5678, 1234567};
     Scene s;
-    s.picture = mv::PixelBlock(kWidth, kHeight);
-    std::mt19937 random(seed);
-    std::uniform_int_distribution<int> shade(0, 255);
-    // A painted world: colour gradients with noise, bright specks of every area's ink.
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            const int n = shade(random) / 4;
-            s.picture.at(x, y) = mv::bgr((x / 5 + n) % 256, (y / 4 + n) % 200, (x + y) / 9 % 256);
-        }
-    }
-    std::uniform_int_distribution<int> xs(0, kWidth - 60);
-    std::uniform_int_distribution<int> ys(0, kHeight - 20);
-    for (int i = 0; i < kWidth * kHeight / 40; ++i) {
-        s.picture.at(xs(random), ys(random)) = mv::GameScreen::kInk[i % mv::kAreaCount];
-    }
-    const mv::Settings settings;
-    const char* texts[mv::kAreaCount] = {"125", "56.78%", "1234567"};
-    for (int area = 0; area < mv::kAreaCount; ++area) {
-        const int x = xs(random);
-        const int y = ys(random);
-        clearBox(s.picture, x, y, 50);
-        mv::GameScreen::drawText(s.picture, settings, area, x, y, texts[area],
-                                 mv::GameScreen::kInk[area]);
-        s.values[area] = mv::parseShownValue(texts[area]);
-    }
-    for (const char* decoy : {"126", "9125", "1256"}) {
-        const int x = xs(random);
-        const int y = ys(random);
-        clearBox(s.picture, x, y, 30);
-        mv::GameScreen::drawText(s.picture, settings, 0, x, y, decoy, mv::GameScreen::kInk[0]);
-    }
+    s.picture = mv::GameScreen::renderLayout(
+        readings, mv::GameScreen::randomLayout(readings, kWidth, kHeight, seed), kWidth, kHeight,
+        seed);
+    s.values = {mv::parseShownValue(mv::GameScreen::levelText(readings)),
+                mv::parseShownValue(mv::GameScreen::expText(readings)),
+                mv::parseShownValue(mv::GameScreen::moneyText(readings))};
     return s;
 }
 

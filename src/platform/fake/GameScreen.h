@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "config/Settings.h"
@@ -38,6 +40,28 @@ inline constexpr std::uint32_t kInk[kAreaCount] = {bgr(255, 255, 255), bgr(120, 
 // glyph carries its spacing, '.' is a 2 x 2 dot. Returns the column after the last one drawn.
 int drawText(PixelBlock& target, const Settings& settings, int area, int x, int y,
              std::string_view text, std::uint32_t ink, Font font = Font::Standard);
+
+// A busy scene of the game's world, as the client area around the numbers looks: colour
+// gradients with noise, bright enough in places to be ink by every area's binarization, and
+// specks of each area's ink colour. The same seed gives the same scene.
+PixelBlock busyScene(int width, int height, unsigned seed);
+// Fills a plain panel in the background colour, as the game draws its numbers on one; the
+// part inside target.
+void clearPanel(PixelBlock& target, int x, int y, int width, int height);
+
+// Where a scene shows the three numbers (each area's default rectangle moved to its place) and
+// a decoy: a number in the level's font that is not the level, one digit more or one different.
+struct Layout {
+    std::array<CaptureRect, kAreaCount> areas;
+    int decoyX = 0;
+    int decoyY = 0;
+    std::string decoyText;
+};
+// Places of their own for the numbers and the decoy, none overlapping another's panel.
+Layout randomLayout(const GameReadings& readings, int width, int height, unsigned seed);
+// A busy scene with the readings and the decoy drawn at the layout's places, each on a panel.
+PixelBlock renderLayout(const GameReadings& readings, const Layout& layout, int width, int height,
+                        unsigned seed);
 
 // The texts the game writes: "125", "56.78%", "1234567".
 std::string levelText(const GameReadings& readings);

@@ -19,31 +19,9 @@ constexpr int kMoney = 2;
 
 using Values = std::array<std::optional<ShownValue>, kAreaCount>;
 
-// A dark picture with specks of every area's ink scattered over it, as a busy game scene has.
-PixelBlock noisyScene(int width, int height, unsigned seed) {
-    PixelBlock picture(width, height);
-    std::mt19937 random(seed);
-    std::uniform_int_distribution<int> dark(0, 90);
-    for (std::uint32_t& pixel : picture.pixels) {
-        pixel = bgr(dark(random), dark(random), dark(random));
-    }
-    std::uniform_int_distribution<int> xs(0, width - 1);
-    std::uniform_int_distribution<int> ys(0, height - 1);
-    for (int i = 0; i < width * height / 50; ++i) {
-        picture.at(xs(random), ys(random)) = GameScreen::kInk[i % kAreaCount];
-    }
-    return picture;
-}
-
+// Text on a plain panel of its own, as the game draws its numbers.
 void draw(PixelBlock& picture, int area, int x, int y, const std::string& text) {
-    // Clear the text's own box first: the game draws its numbers on a plain panel.
-    for (int dy = -2; dy < 14; ++dy) {
-        for (int dx = -2; dx < 9 * static_cast<int>(text.size()) + 8; ++dx) {
-            if (x + dx >= 0 && x + dx < picture.width && y + dy >= 0 && y + dy < picture.height) {
-                picture.at(x + dx, y + dy) = GameScreen::kBackground;
-            }
-        }
-    }
+    GameScreen::clearPanel(picture, x - 2, y - 2, 9 * static_cast<int>(text.size()) + 10, 16);
     GameScreen::drawText(picture, Settings{}, area, x, y, text, GameScreen::kInk[area]);
 }
 
@@ -74,7 +52,7 @@ std::string readAt(const PixelBlock& picture, const Settings& s, int area, const
 TEST(AreaSearch, FindsEachAreaWhereItsNumberStartsInANoisyScene) {
     const Settings s;
     for (unsigned seed : {1u, 2u, 3u}) {
-        PixelBlock picture = noisyScene(400, 300, seed);
+        PixelBlock picture = GameScreen::busyScene(400, 300, seed);
         std::mt19937 random(seed);
         const int places[kAreaCount][2] = {
             {static_cast<int>(random() % 300), static_cast<int>(random() % 40)},
@@ -101,7 +79,7 @@ TEST(AreaSearch, FindsEachAreaWhereItsNumberStartsInANoisyScene) {
 
 TEST(AreaSearch, WidthHoldsTheValueItsDelimiterAndOneMoreDigit) {
     const Settings s;
-    PixelBlock picture = noisyScene(300, 100, 7);
+    PixelBlock picture = GameScreen::busyScene(300, 100, 7);
     draw(picture, kLevel, 20, 10, "125");
     draw(picture, kLevel, 120, 40, "7");
     draw(picture, kMoney, 20, 70, "1234567");
@@ -124,7 +102,7 @@ TEST(AreaSearch, WidthHoldsTheValueItsDelimiterAndOneMoreDigit) {
 
 TEST(AreaSearch, OfTheSameNumberShownTwiceTakesTheOneNearestTheCurrentArea) {
     Settings s;
-    PixelBlock picture = noisyScene(400, 300, 11);
+    PixelBlock picture = GameScreen::busyScene(400, 300, 11);
     draw(picture, kLevel, 30, 20, "88");
     draw(picture, kLevel, 330, 250, "88");
     for (const auto& [current, expectedX] : {std::pair{CaptureRect{10, 10, 30, 9}, 30},
@@ -138,7 +116,7 @@ TEST(AreaSearch, OfTheSameNumberShownTwiceTakesTheOneNearestTheCurrentArea) {
 
 TEST(AreaSearch, DecoysInTheSameFontAreNoCandidates) {
     const Settings s;
-    PixelBlock picture = noisyScene(400, 200, 5);
+    PixelBlock picture = GameScreen::busyScene(400, 200, 5);
     draw(picture, kLevel, 200, 150, "125");
     // Other numbers that hold the value's digits: a longer one ending in it, one starting with
     // it, one that differs in a digit; the same number in another area's font.
@@ -154,7 +132,7 @@ TEST(AreaSearch, DecoysInTheSameFontAreNoCandidates) {
 
 TEST(AreaSearch, ReasonsWhenNothingIsFound) {
     const Settings s;
-    PixelBlock picture = noisyScene(300, 100, 3);
+    PixelBlock picture = GameScreen::busyScene(300, 100, 3);
     draw(picture, kLevel, 20, 10, "125");
     PixelBlock blank(300, 100);
     std::fill(blank.pixels.begin(), blank.pixels.end(), GameScreen::kBackground);
@@ -191,7 +169,7 @@ TEST(AreaSearch, ReasonsWhenNothingIsFound) {
 
 TEST(AreaSearch, AreasThatLeaveThePictureOrTheScreenAreNoCandidates) {
     const Settings s;
-    PixelBlock picture = noisyScene(200, 100, 9);
+    PixelBlock picture = GameScreen::busyScene(200, 100, 9);
     draw(picture, kLevel, 20, 10, "125");
     // At the right edge: the delimiter still fits, the room for one more digit does not.
     draw(picture, kLevel, 200 - 25, 50, "125");

@@ -1,0 +1,109 @@
+// A game window as a game client makes it, for the end-to-end tests: plain Xlib, no backing
+// store (the server keeps none of its pixels), painted again on every Expose.
+//   plain-game-window TITLE SEED [--at X Y]
+// Shows a busy 1040 x 807 scene with level, experience and money at random places of their own
+// and a decoy number in the level's font (GameScreen::randomLayout). Prints one line first:
+// "LEVEL EXP MONEY LX LY EX EY MX MY", the values as the game shows them and where each starts,
+// then "shown" once the window has been painted. Ends on SIGTERM.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "platform/fake/GameScreen.h"
+
+namespace {
+
+constexpr int kWidth = 1040;
+constexpr int kHeight = 807;
+
+int reportError(Display* display, XErrorEvent* event) {
+    char text[128];
+    XGetErrorText(display, event->error_code, text, sizeof text);
+    std::fprintf(stderr, "plain-game-window: X error: %s\n", text);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3 && !(argc == 6 && std::string(argv[3]) == "--at")) {
+        std::fprintf(stderr, "usage: plain-game-window TITLE SEED [--at X Y]\n");
+        return 3;
+    }
+    const std::string title = argv[1];
+    const unsigned seed = static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10));
+    const int left = argc == 6 ? std::atoi(argv[4]) : 0;
+    const int top = argc == 6 ? std::atoi(argv[5]) : 0;
+
+    std::mt19937 random(seed);
+    const mv::GameReadings readings{std::uniform_int_distribution<int>(1, 250)(random),
+                                    std::uniform_int_distribution<long long>(0, 9999)(random),
+                                    std::uniform_int_distribution<long long>(0, 99999999)(random)};
+    const mv::GameScreen::Layout layout =
+        mv::GameScreen::randomLayout(readings, kWidth, kHeight, seed);
+    mv::PixelBlock scene = mv::GameScreen::renderLayout(readings, layout, kWidth, kHeight, seed);
+    std::printf("%s %s %s", mv::GameScreen::levelText(readings).c_str(),
+                mv::GameScreen::expText(readings).c_str(),
+                mv::GameScreen::moneyText(readings).c_str());
+    for (const mv::CaptureRect& r : layout.areas) {
+        std::printf(" %d %d", r.sx, r.sy);
+    }
+    std::printf("\n");
+    std::fflush(stdout);
+
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "plain-game-window: no display\n");
+        return 2;
+    }
+    XSetErrorHandler(reportError);
+    const int screen = DefaultScreen(display);
+    XSetWindowAttributes attributes{};
+    attributes.background_pixel = BlackPixel(display, screen);
+    attributes.backing_store = NotUseful;
+    attributes.event_mask = ExposureMask;
+    const Window window = XCreateWindow(display, RootWindow(display, screen), left, top, kWidth,
+                                        kHeight, 0, CopyFromParent, InputOutput, CopyFromParent,
+                                        CWBackPixel | CWBackingStore | CWEventMask, &attributes);
+    XSizeHints* hints = XAllocSizeHints();
+    hints->flags = USPosition | PMinSize | PMaxSize;
+    hints->min_width = hints->max_width = kWidth;
+    hints->min_height = hints->max_height = kHeight;
+    XSetWMNormalHints(display, window, hints);
+    XFree(hints);
+    XStoreName(display, window, title.c_str());
+    XChangeProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False),
+                    XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(title.data()),
+                    static_cast<int>(title.size()));
+    XImage* image =
+        XCreateImage(display, DefaultVisual(display, screen),
+                     static_cast<unsigned>(DefaultDepth(display, screen)), ZPixmap, 0,
+                     reinterpret_cast<char*>(scene.pixels.data()), kWidth, kHeight, 32, 0);
+    image->byte_order = LSBFirst;  // the pixels are host-order B,G,R,X words
+    GC gc = XCreateGC(display, window, 0, nullptr);
+    XMapWindow(display, window);
+
+    bool announced = false;
+    while (true) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type != Expose) {
+            continue;
+        }
+        const XExposeEvent& e = event.xexpose;
+        XPutImage(display, window, gc, image, e.x, e.y, e.x, e.y, static_cast<unsigned>(e.width),
+                  static_cast<unsigned>(e.height));
+        if (!announced && e.count == 0) {
+            XSync(display, False);
+            std::printf("shown\n");
+            std::fflush(stdout);
+            announced = true;
+        }
+    }
+}
