@@ -28,43 +28,24 @@ bool requested(const std::vector<std::string>& args) {
 
 int run(const std::vector<std::string>& args, const std::string& defaultFolder,
         const OneShotCommand::OpenWindows& openWindows, std::ostream& out, std::ostream& err) {
-    std::string folder = defaultFolder;
-    std::vector<std::string> typed;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--learn" && typed.empty() && i + kAreaCount < args.size()) {
-            typed.assign(args.begin() + static_cast<std::ptrdiff_t>(i + 1),
-                         args.begin() + static_cast<std::ptrdiff_t>(i + 1 + kAreaCount));
-            i += kAreaCount;
-        } else if (args[i] == "--home" && i + 1 < args.size()) {
-            folder = args[++i];
-        } else {
-            err << kUsage;
-            return kBadArguments;
-        }
-    }
-    if (typed.empty()) {
+    const auto arguments = OneShotCommand::parseValueArguments(args, "--learn", defaultFolder);
+    if (!arguments) {
         err << kUsage;
         return kBadArguments;
     }
     std::array<ShownValue, kAreaCount> values;
     for (int area = 0; area < kAreaCount; ++area) {
-        auto value = parseShownValue(typed[area]);
+        auto value = parseShownValue(arguments->typed[area]);
         if (!value) {
-            err << "mirvalto: " << kAreaNames[area] << " \"" << typed[area]
-                << "\" is not a number as the game shows it\n"
-                << kUsage;
+            OneShotCommand::tellNotShown(err, area, arguments->typed[area]);
+            err << kUsage;
             return kBadArguments;
         }
         values[area] = std::move(*value);
     }
 
     App app;
-    app.programFolder = folder;
-    if (auto settings = readConfigQuiet(folder)) {
-        app.settings = std::move(*settings);
-    } else {
-        app.settings.SaveFolder = folder;
-    }
+    OneShotCommand::loadSettings(app, arguments->folder);
     std::unique_ptr<WindowSystem> windows;
     const WindowHandle window = OneShotCommand::findGameWindow(app, openWindows, windows, err);
     if (!window) {
@@ -81,11 +62,9 @@ int run(const std::vector<std::string>& args, const std::string& defaultFolder,
         all = all && lesson.ok();
     }
     if (app.settings != before) {
-        const std::string path = joinPath(folder, kConfigFileName);
-        Status written = writeTextFileAtomic(path, configText(app.settings, makeAppTitle(app)));
-        if (!written) {
-            err << "mirvalto: the configuration was not written: " << written.error().description
-                << "\n";
+        const std::string path = joinPath(arguments->folder, kConfigFileName);
+        if (!OneShotCommand::written(
+                writeTextFileAtomic(path, configText(app.settings, makeAppTitle(app))), err)) {
             return kSomeNotLearned;
         }
     }

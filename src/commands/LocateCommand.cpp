@@ -33,40 +33,25 @@ bool requested(const std::vector<std::string>& args) {
 
 int run(const std::vector<std::string>& args, const std::string& defaultFolder,
         const OneShotCommand::OpenWindows& openWindows, std::ostream& out, std::ostream& err) {
-    std::string folder = defaultFolder;
-    std::array<std::string, kAreaCount> typed;
-    bool haveValues = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--locate" && !haveValues && i + kAreaCount < args.size()) {
-            for (int area = 0; area < kAreaCount; ++area) {
-                typed[area] = args[i + 1 + area];
-            }
-            haveValues = true;
-            i += kAreaCount;
-        } else if (args[i] == "--home" && i + 1 < args.size()) {
-            folder = args[++i];
-        } else {
-            err << kUsage;
-            return kBadArguments;
-        }
-    }
-    if (!haveValues) {
+    const auto arguments = OneShotCommand::parseValueArguments(args, "--locate", defaultFolder);
+    if (!arguments) {
         err << kUsage;
         return kBadArguments;
     }
-
     App app;
-    app.programFolder = folder;
-    if (auto settings = readConfigQuiet(folder)) {
-        app.settings = std::move(*settings);
-    } else {
-        app.settings.SaveFolder = folder;
-    }
-    const Result<LocateValues> values = parseLocateValues(typed, app.settings);
-    if (!values) {
-        err << "mirvalto: " << values.error().description << "\n" << kUsage;
+    OneShotCommand::loadSettings(app, arguments->folder);
+    const LocateInput input = parseLocateValues(arguments->typed, app.settings);
+    if (input.refused) {
+        const int area = *input.refused;
+        OneShotCommand::tellNotShown(err, area, arguments->typed[area]);
+        if (area == kMoneyArea && arguments->typed[area] == kNotSearched) {
+            err << "mirvalto: money may be \"" << kNotSearched
+                << "\" only while MoneyScan is off\n";
+        }
+        err << kUsage;
         return kBadArguments;
     }
+    const LocateValues& values = input.values;
 
     std::unique_ptr<WindowSystem> windows;
     const WindowHandle window = OneShotCommand::findGameWindow(app, openWindows, windows, err);
@@ -77,7 +62,7 @@ int run(const std::vector<std::string>& args, const std::string& defaultFolder,
     const WindowRect client = windows->clientRect(window);
     const PixelBlock picture = windows->copyArea(window, true, 0, 0, client.width, client.height);
     const auto copied = std::chrono::steady_clock::now();
-    const auto found = searchAreas(picture, app.settings, values.value());
+    const auto found = searchAreas(picture, app.settings, values);
     const auto searched = std::chrono::steady_clock::now();
 
     bool all = true;
@@ -89,18 +74,16 @@ int run(const std::vector<std::string>& args, const std::string& defaultFolder,
         const bool ok = found[area]->outcome == SearchOutcome::Found;
         all = all && ok;
         out << kAreaNames[area] << ": "
-            << describeMatch(app.settings, area, *values.value()[area], *found[area]) << "\n";
+            << describeMatch(app.settings, area, *values[area], *found[area]) << "\n";
     }
     out << "searched " << picture.width << "x" << picture.height << " in "
         << milliseconds(searched - copied) << " (copy " << milliseconds(copied - started) << ")\n";
 
     Settings located = app.settings;
     if (adoptMatches(located, found)) {
-        const std::string path = joinPath(folder, kConfigFileName);
-        Status written = writeAreaLines(path, app.settings, located, makeAppTitle(app));
-        if (!written) {
-            err << "mirvalto: the configuration was not written: " << written.error().description
-                << "\n";
+        const std::string path = joinPath(arguments->folder, kConfigFileName);
+        if (!OneShotCommand::written(writeAreaLines(path, app.settings, located, makeAppTitle(app)),
+                                     err)) {
             return kSomeNotFound;
         }
     }

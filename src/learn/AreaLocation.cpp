@@ -12,8 +12,6 @@ namespace mv {
 
 namespace {
 
-constexpr const char* kAreaNames[kAreaCount] = {"level", "exp", "money"};
-
 std::string rectText(const CaptureRect& r) {
     return std::to_string(r.sx) + ", " + std::to_string(r.sy) + ", " + std::to_string(r.ex) + ", " +
            std::to_string(r.ey);
@@ -25,24 +23,20 @@ bool sameRect(const CaptureRect& a, const CaptureRect& b) {
 
 }  // namespace
 
-Result<LocateValues> parseLocateValues(const std::array<std::string, kAreaCount>& typed,
-                                       const Settings& settings) {
-    LocateValues values;
+LocateInput parseLocateValues(const std::array<std::string, kAreaCount>& typed,
+                              const Settings& settings) {
+    LocateInput input;
     for (int area = 0; area < kAreaCount; ++area) {
-        if (area == 2 && typed[area] == "-" && !settings.MoneyScan) {
+        if (area == kMoneyArea && typed[area] == kNotSearched && !settings.MoneyScan) {
             continue;
         }
-        values[area] = parseShownValue(typed[area]);
-        if (!values[area]) {
-            std::string reason = std::string(kAreaNames[area]) + " \"" + typed[area] +
-                                 "\" is not a number as the game shows it";
-            if (area == 2 && typed[area] == "-") {
-                reason += " (\"-\" only while MoneyScan is off)";
-            }
-            return Error{kErrorTypeMismatch, reason};
+        input.values[area] = parseShownValue(typed[area]);
+        if (!input.values[area]) {
+            input.refused = area;
+            break;
         }
     }
-    return values;
+    return input;
 }
 
 std::string describeMatch(const Settings& settings, int area, const ShownValue& value,

@@ -16,10 +16,18 @@ namespace mv {
 // game shows, shared by `mirvalto --locate` and the picker's "自動検出".
 using LocateValues = std::array<std::optional<ShownValue>, kAreaCount>;
 
+inline constexpr int kMoneyArea = 2;
+// What is typed for money to leave it out.
+inline constexpr const char* kNotSearched = "-";
+
 // The values as typed, in the rules of --learn; money may be "-" when MoneyScan is off (then
-// it is not searched). The reason in a line when a value is not a number as the game shows it.
-Result<LocateValues> parseLocateValues(const std::array<std::string, kAreaCount>& typed,
-                                       const Settings& settings);
+// it is not searched). refused: the first area whose text is not a number as the game shows it.
+struct LocateInput {
+    LocateValues values;
+    std::optional<int> refused;
+};
+LocateInput parseLocateValues(const std::array<std::string, kAreaCount>& typed,
+                              const Settings& settings);
 
 // What the search of one area found, in a line: the rectangle as "sx, sy, ex, ey" (with how
 // many candidates there were when several read the value), or why none was taken and what was

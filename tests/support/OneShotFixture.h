@@ -6,12 +6,15 @@
 #include <sstream>
 #include <string>
 
+#include "app/TextFile.h"
+#include "commands/ReadCommand.h"
+#include "config/ConfigReader.h"
 #include "platform/fake/FakeWindowSystem.h"
 #include "support/TestFolder.h"
 
 namespace mv::test {
 
-// A program folder and a desktop for the one-shot commands (--read, --learn); the game's
+// A program folder and a desktop for the one-shot commands (--read, --learn, --locate); the game's
 // window is the test's to add. With available false there is no desktop at all.
 class OneShotFixture : public ::testing::Test {
   protected:
@@ -22,6 +25,20 @@ class OneShotFixture : public ::testing::Test {
     void clearOutput() {
         out.str("");
         err.str("");
+    }
+
+    // What `mirvalto --read` prints now.
+    std::string read() {
+        std::ostringstream readOut, readErr;
+        ReadCommand::run(
+            {"--read"}, home, [this] { return openWindows(); }, readOut, readErr);
+        return readOut.str();
+    }
+
+    // The configuration file's bytes; empty when there is none.
+    std::string config() const {
+        auto bytes = readFileBytes(folder.file(kConfigFileName));
+        return bytes ? bytes.value() : std::string();
     }
 
     TestFolder folder;

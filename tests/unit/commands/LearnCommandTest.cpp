@@ -36,18 +36,6 @@ class LearnCommandTest : public test::OneShotFixture {
         return LearnCommand::run(
             args, home, [this] { return openWindows(); }, out, err);
     }
-
-    std::string read() {
-        std::ostringstream readOut, readErr;
-        ReadCommand::run(
-            {"--read"}, home, [this] { return openWindows(); }, readOut, readErr);
-        return readOut.str();
-    }
-
-    std::string config() const {
-        auto bytes = readFileBytes(folder.file(kConfigFileName));
-        return bytes ? bytes.value() : std::string();
-    }
 };
 
 TEST_F(LearnCommandTest, LearnsTheSecondFontInRunsAndTellsWhatIsStillUnknown) {

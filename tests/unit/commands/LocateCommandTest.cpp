@@ -35,18 +35,6 @@ class LocateCommandTest : public test::OneShotFixture {
             args, home, [this] { return openWindows(); }, out, err);
     }
 
-    std::string read() {
-        std::ostringstream readOut, readErr;
-        ReadCommand::run(
-            {"--read"}, home, [this] { return openWindows(); }, readOut, readErr);
-        return readOut.str();
-    }
-
-    std::string config() const {
-        auto bytes = readFileBytes(folder.file(kConfigFileName));
-        return bytes ? bytes.value() : std::string();
-    }
-
     // The lines of the output before the time line.
     std::string areaLines() const {
         const std::string text = out.str();
@@ -125,8 +113,8 @@ TEST_F(LocateCommandTest, MoneyMayBeLeftOutWhileMoneyScanIsOff) {
     test::writeConfig(home, scanning);
     EXPECT_EQ(locate({"--locate", "125", "56.78", "-"}), LocateCommand::kBadArguments);
     EXPECT_EQ(err.str().substr(0, err.str().find('\n')),
-              "mirvalto: money \"-\" is not a number as the game shows it (\"-\" only while "
-              "MoneyScan is off)");
+              "mirvalto: money \"-\" is not a number as the game shows it");
+    EXPECT_NE(err.str().find("money may be \"-\" only while MoneyScan is off"), std::string::npos);
 }
 
 TEST_F(LocateCommandTest, ExitCodesForBadArgumentsAndAMissingWindow) {
