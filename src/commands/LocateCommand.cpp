@@ -62,7 +62,10 @@ int run(const std::vector<std::string>& args, const std::string& defaultFolder,
     const WindowRect client = windows->clientRect(window);
     const PixelBlock picture = windows->copyArea(window, true, 0, 0, client.width, client.height);
     const auto copied = std::chrono::steady_clock::now();
-    const auto found = searchAreas(picture, app.settings, values);
+    // The copy of what lies off the screen is not the game's: no area may reach there.
+    const auto found = searchAreas(picture, app.settings, values, [&](const CaptureRect& r) {
+        return windows->areaOnScreen(window, true, r.sx, r.sy, r.ex, r.ey);
+    });
     const auto searched = std::chrono::steady_clock::now();
 
     bool all = true;

@@ -100,6 +100,19 @@ TEST_F(LocateCommandTest, OfTwoPlacesShowingTheLevelTakesTheNearestAndSaysSo) {
               "level: 53, 4, 30, 9 (the nearest of 2 places that read \"125\")");
 }
 
+TEST_F(LocateCommandTest, AnAreaThatTheScreenCutsOffIsNotACandidate) {
+    // The level's digits and delimiter end 24 columns in, the area with room for one more
+    // digit 30: a screen that ends between the two shows the number but not the whole area.
+    showAt({{{700, 30, 30, 9}, {120, 760, 38, 11}, {410, 333, 74, 11}}});
+    windows.setScreen(727, 807);
+    EXPECT_EQ(locate({"--locate", "125", "56.78", "1234567"}), LocateCommand::kSomeNotFound);
+    EXPECT_EQ(areaLines().substr(0, areaLines().find('\n')),
+              "level: not found: no rectangle 9 pixels high reads \"125\" with the area's "
+              "patterns (glyph width 6)");
+    windows.setScreen(730, 807);
+    EXPECT_EQ(locate({"--locate", "125", "56.78", "1234567"}), LocateCommand::kAllFound);
+}
+
 TEST_F(LocateCommandTest, MoneyMayBeLeftOutWhileMoneyScanIsOff) {
     showAt(kMoved);
     EXPECT_EQ(locate({"--locate", "125", "56.78", "-"}), LocateCommand::kAllFound);
