@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# `cmake --install` into a fresh prefix: the program, its help, its menu entry, icons and
-# AppStream file, all valid; the installed program, started where it cannot write, keeps its
-# folder in $XDG_DATA_HOME/mirvalto and opens its installed help through the desktop's opener.
-#   installed.sh BUILD_DIR WORKDIR
+# `cmake --install` into a fresh prefix: the program, its help, manual page, copyright file and
+# changelog, its menu entry, icons and AppStream file, all valid; the installed program, started
+# where it cannot write, keeps its folder in $XDG_DATA_HOME/mirvalto and opens its installed
+# help through the desktop's opener.
+#   installed.sh BUILD_DIR BINDIR WORKDIR (BINDIR: the program's folder in the prefix)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../program/lib.sh"
-build=$1 work=$2
+build=$1 bindir=$2 work=$3
 id=org.mirvalto.Mirvalto
 
 rm -rf "$work"
@@ -26,14 +27,17 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log"
 sleep 1
 touch "$work/installed"
 
-for f in bin/mirvalto share/mirvalto/ReadMeK.txt share/mirvalto/とりあえず始めよう.html \
+for f in "$bindir/mirvalto" share/mirvalto/ReadMeK.txt share/mirvalto/とりあえず始めよう.html \
     share/mirvalto/使用方法K.html share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-    share/icons/hicolor/scalable/apps/$id.svg; do
+    share/icons/hicolor/scalable/apps/$id.svg share/doc/mirvalto/copyright; do
     [ -s "$prefix/$f" ] || fail "not installed: $f"
 done
 for size in 16 24 32 48 64 128 256; do
     png=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
     [ "$(identify -format '%wx%h' "$png" 2>/dev/null)" = "${size}x${size}" ] || fail "icon $png"
+done
+for gz in share/doc/mirvalto/changelog.gz share/man/man6/mirvalto.6.gz; do
+    gzip -t "$prefix/$gz" 2>/dev/null || fail "not installed compressed: $gz"
 done
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >"$work/appstream.log" ||
@@ -51,10 +55,10 @@ if [ "$(id -u)" = 0 ]; then
     run=(setpriv --reuid=65534 --regid=65534 --clear-groups "${run[@]}")
 fi
 folder=$user/data/mirvalto
-"${run[@]}" "$prefix/bin/mirvalto" --help >"$work/help.txt"
+"${run[@]}" "$prefix/$bindir/mirvalto" --help >"$work/help.txt"
 grep -qx "The program's folder here: $folder" "$work/help.txt" || fail "--help: $(tail -1 "$work/help.txt")"
 
-"${run[@]}" "$prefix/bin/mirvalto" &
+"${run[@]}" "$prefix/$bindir/mirvalto" &
 pid=$!
 # The first start: the screen-mode question and its confirmation, answered with their
 # default buttons.
