@@ -207,6 +207,15 @@ void MainController::createGraphBuffer() {
     m_graphBuffer = std::make_unique<GraphBuffer>([&clock] { return dayCount(clock.localTime()); });
 }
 
+void MainController::menuHistory() {
+    DebugLog(m_app, "Click : History ");
+    m_view.showHistory();
+}
+
+void MainController::rateLogRecorded(const std::string&) {
+    m_view.rateLogChanged();
+}
+
 void MainController::menuVersion() {
     DebugLog(m_app, "Click : VersionInformation ");
     m_view.showVersionDialog();

@@ -64,6 +64,10 @@ class MainView {
     virtual void showVersionDialog() = 0;
     // The options dialog, without blocking: created at the first call, shown afterwards.
     virtual void showOptions() = 0;
+    // "記録を見る", without blocking: created at the first call, shown and read anew afterwards.
+    virtual void showHistory() = 0;
+    // A record went to the rate log: an open history reads the logs again.
+    virtual void rateLogChanged() = 0;
 };
 
 // The main window's procedures as plain logic: its load step, the logging commands, the
@@ -106,6 +110,8 @@ class MainController : public MeasurementHost, public GestureHost {
     void menuRandomOne(NumberInput& input);
     void menuRandomSome(NumberInput& input);
     void menuVersion();
+    // "記録を見る": the rate logs by day, week and month.
+    void menuHistory();
     // "設定": the options dialog.
     void menuOption();
     // A new, empty graph buffer in place of the one there was; dropping loses the samples.
@@ -146,6 +152,7 @@ class MainController : public MeasurementHost, public GestureHost {
     void watchTakeBase() override { m_watch.takeBase(); }
     void watchDropBase() override { m_watch.dropBase(); }
     void setBusyPointer(bool busy) override { m_view.setBusyPointer(busy); }
+    void rateLogRecorded(const std::string& record) override;
 
     // GestureHost
     bool loggingActive() const override { return m_measurement.logging(); }

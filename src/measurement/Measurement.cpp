@@ -340,7 +340,9 @@ void Measurement::MeasureProcedure() {
     appendLog(measurementLine(stamp, m, s.MoneyScan));
 
     debugMark(11);
-    writeRateLog(rateLogRecord(stamp, m, s.SaveCsv), RateLogMode::Record);
+    const std::string record = rateLogRecord(stamp, m, s.SaveCsv);
+    writeRateLog(record, RateLogMode::Record);
+    m_host.rateLogRecorded(record);
     debugMark(12);
 }
 

@@ -38,6 +38,9 @@ class MeasurementHost {
 
     // The screen's mouse pointer: the hourglass while a companion program starts.
     virtual void setBusyPointer(bool busy) = 0;
+
+    // A record of the run was made for the rate log (after the attempt to write it).
+    virtual void rateLogRecorded(const std::string& record) = 0;
 };
 
 }  // namespace mv

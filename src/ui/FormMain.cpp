@@ -17,6 +17,7 @@
 #include "tools/ExecuteFile.h"
 #include "ui/FormPopup.h"
 #include "ui/FormInputCheck.h"
+#include "ui/FormHistory.h"
 #include "ui/FormOption.h"
 #include "ui/FormVersion.h"
 #include "ui/GraphWidget.h"
@@ -231,6 +232,7 @@ void FormMain::buildMenus() {
          [this] { m_controller->menuRandomOne(numberInput()); });
     item(tools, "menuRandomSome", "らんだまーステキなサムシング",
          [this] { m_controller->menuRandomSome(numberInput()); });
+    item(tools, "menuHistory", "記録を見る", [this] { m_controller->menuHistory(); });
     item(tools, "menuPrtScr", "プリントスクリーン", [this] { m_controller->menuPrtScr(); });
     QMenu* help = bar->addMenu(QStringLiteral("ヘルプ"));
     help->setObjectName(QStringLiteral("menuHelp"));
@@ -486,6 +488,23 @@ void FormMain::showOptions() {
         m_options = std::make_unique<FormOption>(m_app, *this, numberInput(), this);
     }
     m_options->open();
+}
+
+void FormMain::showHistory() {
+    if (!m_history) {
+        m_history = std::make_unique<FormHistory>(m_app, this);
+    } else {
+        m_history->refresh();
+    }
+    m_history->show();
+    m_history->raise();
+    m_history->activateWindow();
+}
+
+void FormMain::rateLogChanged() {
+    if (m_history && m_history->isVisible()) {
+        m_history->refresh();
+    }
 }
 
 void FormMain::setMainWindowWidth(int width) {

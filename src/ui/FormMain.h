@@ -17,6 +17,7 @@ class QPushButton;
 namespace mv {
 
 struct App;
+class FormHistory;
 class FormInputCheck;
 class FormOption;
 class FormPopup;
@@ -59,6 +60,9 @@ class FormMain : public QMainWindow, public MainView, public OptionsHost {
     void closeWindows() override;
     void showVersionDialog() override;
     void showOptions() override;
+    void showHistory() override;
+    void rateLogChanged() override;
+    FormHistory* history() const { return m_history.get(); }
 
     // OptionsHost
     // DebugItemDisplay: shows or hides the debug strip and the previews and fits the log box.
@@ -104,6 +108,7 @@ class FormMain : public QMainWindow, public MainView, public OptionsHost {
     std::unique_ptr<MainController> m_controller;
     std::unique_ptr<FormInputCheck> m_inputCheck;
     std::unique_ptr<FormOption> m_options;
+    std::unique_ptr<FormHistory> m_history;
     bool m_resizing = false;
 };
 

@@ -31,6 +31,8 @@ class FakeView : public MainView {
     void closeWindows() override { ++windowsClosed; }
     void showVersionDialog() override { ++versionDialogs; }
     void showOptions() override { ++optionShowings; }
+    void showHistory() override { ++historyShowings; }
+    void rateLogChanged() override { ++rateLogChanges; }
 
     std::function<void()> onStripChanged;
     std::string caption;
@@ -41,6 +43,8 @@ class FakeView : public MainView {
     int windowsClosed = 0;
     int versionDialogs = 0;
     int optionShowings = 0;
+    int historyShowings = 0;
+    int rateLogChanges = 0;
     std::vector<std::uint64_t> panelRepaints;
 
   private:

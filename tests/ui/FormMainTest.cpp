@@ -197,7 +197,7 @@ TEST_F(FormMainTest, MenuBarHoldsEveryCommandInOrder) {
     };
     EXPECT_EQ(items("menuFile"), "パターン保存|終了");
     EXPECT_EQ(items("menuTool"),
-              "らんだまーオンリーONE|らんだまーステキなサムシング|プリントスクリーン");
+              "らんだまーオンリーONE|らんだまーステキなサムシング|記録を見る|プリントスクリーン");
     EXPECT_EQ(items("menuHelp"),
               "クイックリファレンス|使用方法|よんで！|実行環境調査|バージョン情報...");
 }

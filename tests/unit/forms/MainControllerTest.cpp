@@ -167,6 +167,9 @@ TEST_F(MainControllerTest, VersionOptionAndEndLogTheirClickFirst) {
     controller().menuOption();
     EXPECT_EQ(view.optionShowings, 1);
     EXPECT_EQ(run.debugLines().back(), "Click : Option ");
+    controller().menuHistory();
+    EXPECT_EQ(view.historyShowings, 1);
+    EXPECT_EQ(run.debugLines().back(), "Click : History ");
     controller().menuEnd();
     EXPECT_EQ(lineIndex("Click : END ") + 1, lineIndex("Closing Program ･･･ "));
     EXPECT_EQ(ended, 1);
@@ -254,6 +257,19 @@ WindowHandle showGame(test::FakeRun& run) {
                                               GameScreen::render(Settings{}, {125, 5678, 1234567}));
     run.windows.setForeground(game);
     return game;
+}
+
+// Logging beside a game whose experience rises between two measurements.
+TEST_F(MainControllerTest, EachRecordWrittenTellsTheWindow) {
+    run.app.settings.CaptureInterval = 1;
+    const WindowHandle game = showGame(run);
+    controller().load();
+    controller().menuRun();
+    run.clock.runUntil(run.clock.now() + 30'000);  // the first measurement: the base
+    EXPECT_EQ(view.rateLogChanges, 0);
+    run.windows.setClient(game, GameScreen::render(Settings{}, {125, 5712, 1234567}));
+    run.clock.runUntil(run.clock.now() + 70'000);
+    EXPECT_EQ(view.rateLogChanges, 1);
 }
 
 // The pattern files in the run's program folder.

@@ -49,8 +49,10 @@ class TestHost : public MeasurementHost {
     void watchTakeBase() override { ++watchBases; }
     void watchDropBase() override { ++watchDrops; }
     void setBusyPointer(bool busy) override { pointer.push_back(busy); }
+    void rateLogRecorded(const std::string& record) override { records.push_back(record); }
 
     Menus menus;
+    std::vector<std::string> records;
     int repaints = 0;
     std::vector<int> previews;
     std::vector<int> previewWidths;

@@ -20,6 +20,8 @@ class SilentView : public MainView {
     void closeWindows() override {}
     void showVersionDialog() override {}
     void showOptions() override {}
+    void showHistory() override {}
+    void rateLogChanged() override {}
 
     bool shown = false;
 };
