@@ -17,10 +17,10 @@
 #include "capture/Picture.h"
 #include "platform/fake/VirtualClock.h"
 #include "platform/x11/X11WindowSystem.h"
-#include "screenshot/BmpEncoder.h"
+#include "image/BmpEncoder.h"
 #include "screenshot/ImageWriter.h"
-#include "screenshot/JpegEncoder.h"
-#include "screenshot/PngEncoder.h"
+#include "image/JpegEncoder.h"
+#include "image/PngEncoder.h"
 #include "screenshot/SaveWindowImage.h"
 
 // After the program's headers: Xlib's macros (Status, None) would rename what they declare.

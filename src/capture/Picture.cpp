@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "app/TextFile.h"
-#include "capture/Bmp.h"
+#include "image/Bmp.h"
 
 namespace mv {
 

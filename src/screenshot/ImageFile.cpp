@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "app/TextFile.h"
-#include "screenshot/BmpEncoder.h"
-#include "screenshot/JpegEncoder.h"
-#include "screenshot/PngEncoder.h"
+#include "image/BmpEncoder.h"
+#include "image/JpegEncoder.h"
+#include "image/PngEncoder.h"
 
 namespace mv {
 

@@ -4,7 +4,7 @@
 
 #include "app/Error.h"
 #include "capture/Picture.h"
-#include "screenshot/ImageEncoder.h"
+#include "image/ImageEncoder.h"
 
 namespace mv {
 

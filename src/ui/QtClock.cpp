@@ -10,11 +10,7 @@
 #include <chrono>
 #include <thread>
 
-#ifdef Q_OS_WIN
-#include <QWinEventNotifier>
-#else
-#include <QSocketNotifier>
-#endif
+#include "ui/HandleNotifier.h"
 
 namespace mv {
 namespace {
@@ -39,23 +35,6 @@ class QtTimer : public Timer {
     QTimer m_timer;
 };
 
-// What wakes the loop for a handle: a socket notifier for a file descriptor with data to read,
-// an event notifier for a signalled Windows event object (whose kernel handle keeps its value
-// through an int, sign-extended).
-#ifdef Q_OS_WIN
-class HandleNotifier : public QWinEventNotifier {
-  public:
-    explicit HandleNotifier(int handle)
-        : QWinEventNotifier(
-              reinterpret_cast<QWinEventNotifier::HANDLE>(static_cast<qintptr>(handle))) {}
-};
-#else
-class HandleNotifier : public QSocketNotifier {
-  public:
-    explicit HandleNotifier(int handle) : QSocketNotifier(handle, QSocketNotifier::Read) {}
-};
-#endif
-
 // A ready handle wakes the loop through its notifier. A library that reads its connection
 // may keep events in memory that the descriptor no longer shows; those are handed over each
 // time the loop is about to sleep.
@@ -63,10 +42,9 @@ class QtHandleWatch : public HandleWatch {
   public:
     QtHandleWatch(int handle, std::function<bool()> buffered, std::function<void(int)> onReady)
         : m_handle(handle),
-          m_notifier(handle),
+          m_notifier(notifyWhenReady(handle, [this] { m_onReady(m_handle); })),
           m_buffered(std::move(buffered)),
           m_onReady(std::move(onReady)) {
-        QObject::connect(&m_notifier, &HandleNotifier::activated, [this] { m_onReady(m_handle); });
         if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
             m_beforeSleep =
                 QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] {
@@ -80,7 +58,7 @@ class QtHandleWatch : public HandleWatch {
 
   private:
     int m_handle;
-    HandleNotifier m_notifier;
+    std::unique_ptr<QObject> m_notifier;
     std::function<bool()> m_buffered;
     std::function<void(int)> m_onReady;
     QMetaObject::Connection m_beforeSleep;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/TextFile.h"
-#include "capture/Bmp.h"
+#include "image/Bmp.h"
 
 namespace mv {
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <iterator>
 
-#include "capture/Bmp.h"
+#include "image/Bmp.h"
 #include "capture/Picture.h"
 #include "app/Paths.h"
 #include "support/TestFolder.h"

@@ -8,7 +8,7 @@
 #include "support/UiFixture.h"
 #include "run/Popup.h"
 #include "app/TextFile.h"
-#include "capture/Bmp.h"
+#include "image/Bmp.h"
 #include "platform/fake/GameScreen.h"
 #include "platform/Clock.h"
 #include "tools/EnvironmentReport.h"

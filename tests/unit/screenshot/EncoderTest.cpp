@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "capture/Bmp.h"
+#include "image/Bmp.h"
 #include "screenshot/ImageFile.h"
 #include "screenshot/ImageFormat.h"
-#include "screenshot/JpegEncoder.h"
-#include "screenshot/PngEncoder.h"
+#include "image/JpegEncoder.h"
+#include "image/PngEncoder.h"
 #include "support/TestFolder.h"
 #include "unit/screenshot/Decode.h"
 

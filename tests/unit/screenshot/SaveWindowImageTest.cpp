@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "capture/Bmp.h"
+#include "image/Bmp.h"
 #include "forms/MainController.h"
 #include "screenshot/ImageWriter.h"
 #include "screenshot/SaveWindowImage.h"

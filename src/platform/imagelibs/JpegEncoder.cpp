@@ -1,4 +1,4 @@
-#include "screenshot/JpegEncoder.h"
+#include "image/JpegEncoder.h"
 
 #include <algorithm>
 #include <csetjmp>

@@ -1,4 +1,4 @@
-#include "screenshot/PngEncoder.h"
+#include "image/PngEncoder.h"
 
 #include <png.h>
 

@@ -1,6 +1,6 @@
-#include "screenshot/BmpEncoder.h"
+#include "image/BmpEncoder.h"
 
-#include "capture/Bmp.h"
+#include "image/Bmp.h"
 
 namespace mv {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screenshot/ImageEncoder.h"
+#include "image/ImageEncoder.h"
 
 namespace mv {
 

@@ -1,4 +1,4 @@
-#include "capture/Bmp.h"
+#include "image/Bmp.h"
 
 #include <algorithm>
 #include <cstdlib>
