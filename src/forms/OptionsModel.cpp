@@ -179,7 +179,16 @@ void OptionsModel::setText(int control, std::string text) {
     textChange(control, std::move(text));
 }
 
+bool OptionsModel::refusedText(const std::string& text) {
+    if (text.find(',') == std::string::npos)
+        return false;
+    m_app.ports.questions->ask("「,」は使えません。", "入力チェック", MsgButtons::Ok);
+    return true;
+}
+
 void OptionsModel::textChange(int control, std::string text) {
+    if (refusedText(text))
+        return;
     m_states[control].text = std::move(text);
     const SettingsField& f = field(control);
     if (f.key != K::StartUpPath)
@@ -268,7 +277,7 @@ void OptionsModel::cmdEnd() {
 
 void OptionsModel::cmdSaveFolder() {
     const auto chosen = m_view.browseFolder(kFolderGuide);
-    if (!chosen || !FileExists(*chosen))
+    if (!chosen || !FileExists(*chosen) || refusedText(*chosen))
         return;
     m_app.settings.SaveFolder = *chosen;
     m_states[optionControlIndex(K::SaveFolder)].text = *chosen;
@@ -279,7 +288,7 @@ void OptionsModel::cmdStartUp(int i) {
     const std::string start =
         FileExists(m_app.settings.StartUpPath[i]) ? m_states[box].text : m_app.programFolder;
     const auto chosen = m_view.openProgram("アプリケーション選択" + std::to_string(i + 1), start);
-    if (!chosen)
+    if (!chosen || refusedText(*chosen))
         return;
     m_app.settings.StartUpPath[i] = *chosen;
     setText(box, *chosen);

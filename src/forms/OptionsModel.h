@@ -51,6 +51,8 @@ class OptionsModel {
     void checkClick(int control, bool checked);
     void optionClick(int control, int choice);
     void numberClick(int control);
+    // A text with a "," (the configuration file's field separator) is refused with a message
+    // and the box keeps its text; so is a chosen folder or program path with one.
     void textChange(int control, std::string text);
     void textLostFocus(int control);
 
@@ -64,6 +66,8 @@ class OptionsModel {
   private:
     const SettingsField& field(int control) const { return *optionControls()[control].field; }
     bool checkValue(int control) const;
+    // Whether text holds a ","; the user is told so.
+    bool refusedText(const std::string& text);
     int choiceOf(int control) const;
     void setCheck(int control, bool checked);
     void setChoice(int control, int choice);

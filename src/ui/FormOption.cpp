@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSortFilterProxyModel>
@@ -64,10 +65,10 @@ class ProgramFilter : public QSortFilterProxyModel {
     bool m_active = true;
 };
 
-// A click on a number label, or Enter or Space while it has the focus.
+// A left click on a number label, or Enter or Space while it has the focus.
 bool opensInput(QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease)
-        return true;
+        return static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
     if (event->type() != QEvent::KeyPress)
         return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
@@ -97,6 +98,7 @@ FormOption::~FormOption() = default;
 void FormOption::buildTop() {
     auto button = [this](const char* name, const char* text, int x, auto handler) {
         auto* b = named(new QPushButton(QString::fromUtf8(text), this), name);
+        b->setAutoDefault(false);
         b->setGeometry(x, 8, kButtonWidth, kButtonHeight);
         connect(b, &QPushButton::clicked, this,
                 [this, handler] { act([&] { (m_model.*handler)(); }); });
@@ -193,6 +195,9 @@ QWidget* FormOption::buildItem(const OptionItem& item, QWidget* page) {
             connect(e, &QLineEdit::textEdited, this, [this, control](const QString& typed) {
                 act([&] { m_model.textChange(control, typed.toStdString()); });
             });
+            // Enter takes the text as leaving the box does, and nothing more.
+            connect(e, &QLineEdit::returnPressed, this,
+                    [this, control] { act([&] { m_model.textLostFocus(control); }); });
             e->installEventFilter(this);
             return e;
         }
@@ -208,6 +213,7 @@ QWidget* FormOption::buildItem(const OptionItem& item, QWidget* page) {
         }
         case ItemKind::Button: {
             auto* b = named(new QPushButton(text, page), item.name);
+            b->setAutoDefault(false);
             b->setFixedWidth(kButtonWidth);
             connect(b, &QPushButton::clicked, this, [this, &item] {
                 if (item.action == ItemAction::TestCapture) {
@@ -353,6 +359,20 @@ bool FormOption::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void FormOption::keyPressEvent(QKeyEvent* event) {
+    // No button is a default one, so Enter anywhere does nothing here; Ctrl+Tab and
+    // Ctrl+Shift+Tab turn the pages as in any tabbed dialog.
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    if (ctrl && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
+        const bool back =
+            event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+        const int step = back ? kOptionPageCount - 1 : 1;
+        m_tabs->setCurrentIndex((m_tabs->currentIndex() + step) % kOptionPageCount);
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 std::optional<std::string> FormOption::browseFolder(const std::string& guide) {

@@ -49,6 +49,7 @@ class FormOption : public QDialog, public OptionsView {
   protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     struct Bound {

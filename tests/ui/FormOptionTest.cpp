@@ -2,17 +2,22 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <deque>
 
 #include "QtApp.h"
+#include "app/TextFile.h"
+#include "config/ConfigReader.h"
 #include "forms/NumberInput.h"
 #include "platform/fake/GameScreen.h"
+#include "support/ProgramConfig.h"
 #include "support/RecordingOptionsHost.h"
 #include "support/UiFixture.h"
 #include "ui/FormOption.h"
@@ -174,6 +179,95 @@ TEST_F(FormOptionTest, ControlsChangeTheSettings) {
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(host.calls, (std::vector<std::string>{"main window shown", "watch applied"}));
+}
+
+// Enter never presses a button here: in a text box it takes the text as leaving the box does,
+// elsewhere it does nothing. "初期化" would otherwise be the dialog's default button.
+TEST_F(FormOptionTest, EnterNeitherResetsNorWritesTheSettings) {
+    test::writeConfig(run.folder, run.app.settings);
+    const std::string config = run.folder + "/" + kConfigFileName;
+    const auto before = readFileBytes(config);
+    ASSERT_TRUE(before);
+    run.questions.queue(MsgAnswer::Yes);  // what a reset would be answered
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    for (QPushButton* b : dialog.findChildren<QPushButton*>()) {
+        EXPECT_FALSE(b->autoDefault() || b->isDefault()) << b->objectName().toStdString();
+    }
+    auto* file = control<QLineEdit>("txtSaveFile");
+    file->setFocus();
+    QTest::keyClicks(file, "2");
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(file, Qt::Key_Return);
+    }
+    EXPECT_EQ(run.app.settings.SaveFile, "給与明細2") << "Enter takes the text";
+    EXPECT_TRUE(file->hasFocus());
+    for (const char* name : {"chkAutoStart", "cmdSave", "cmdInit"}) {
+        control(name)->setFocus();
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(control(name), Qt::Key_Return);
+            QTest::keyClick(control(name), Qt::Key_Enter, Qt::KeypadModifier);
+        }
+    }
+    EXPECT_TRUE(run.questions.asked().empty());
+    EXPECT_TRUE(run.app.settings.AutoStart);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(readFileBytes(config).value(), before.value());
+}
+
+TEST_F(FormOptionTest, ACommaTypedOrPastedIsRefusedAndTheSavedFileReadsBack) {
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    auto* file = control<QLineEdit>("txtSaveFile");
+    file->setFocus();
+    file->end(false);
+    QTest::keyClicks(file, "a,b");
+    QApplication::clipboard()->setText(QStringLiteral("x,y"));
+    QTest::keyClick(file, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(file->text(), "給与明細ab");
+    ASSERT_EQ(run.questions.asked().size(), 2u);
+    EXPECT_EQ(run.questions.asked()[0].text, "「,」は使えません。");
+    QTest::mouseClick(control("cmdSave"), Qt::LeftButton);
+    EXPECT_EQ(run.app.settings.SaveFile, "給与明細ab");
+    const auto saved = readConfigQuiet(run.folder);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->SaveFile, "給与明細ab");
+    EXPECT_EQ(saved->TargetWindowName, kDefaultTargetWindowName);
+    EXPECT_EQ(run.questions.asked().size(), 2u);
+}
+
+TEST_F(FormOptionTest, CtrlTabTurnsThePagesAndOnlyALeftClickOpensANumber) {
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    auto* tabs = control<QTabBar>("tabOption");
+    control("txtSaveFile")->setFocus();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int page;
+    } steps[] = {{Qt::Key_Tab, Qt::ControlModifier, 1},
+                 {Qt::Key_Tab, Qt::ControlModifier, 2},
+                 {Qt::Key_Tab, Qt::ControlModifier, 3},
+                 {Qt::Key_Tab, Qt::ControlModifier, 0},
+                 {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 3},
+                 {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 2}};
+    for (const auto& step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+        EXPECT_EQ(tabs->currentIndex(), step.page);
+        EXPECT_EQ(dialog.model().page(), step.page);
+        EXPECT_TRUE(page(step.page)->isVisible());
+    }
+
+    tabs->setCurrentIndex(0);
+    numbers.results = {30, 40, 50};  // one for each click, should every click open it
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton, Qt::LeftButton}) {
+        QTest::mouseClick(control("lblCaptureInterval"), button);
+    }
+    EXPECT_EQ(numbers.asked.size(), 1u);
+    EXPECT_EQ(run.app.settings.CaptureInterval, 30);
 }
 
 TEST_F(FormOptionTest, AreaPageTestsTheAreasAndOpensTheDigitLearning) {

@@ -247,6 +247,40 @@ TEST_F(OptionsModelTest, TypedSaveFolder) {
     EXPECT_EQ(s.SaveFile, "日報");
 }
 
+// "," separates the configuration file's fields: a text with one would come back as other
+// lines, so no box, picker or paste may bring one in.
+TEST_F(OptionsModelTest, ACommaIsRefusedInEveryTextBoxAndPicker) {
+    const std::string tool = file("tool");
+    s.StartUpPath[1] = tool;
+    model.refresh();
+    const std::string refusal = "入力チェック: 「,」は使えません。";
+    for (const auto& [key, index] : {std::pair{K::SaveFolder, 0},
+                                     {K::SaveFile, 0},
+                                     {K::StartUpPath, 0},
+                                     {K::StartUpPath, 1}}) {
+        const std::string before = state(key, index).text;
+        for (const char* typed : {",", "a,b", "給与明細,"}) {
+            model.textChange(control(key, index), typed);
+            model.textLostFocus(control(key, index));
+            EXPECT_EQ(state(key, index).text, before) << typed;
+        }
+    }
+    EXPECT_EQ(messages(), std::vector<std::string>(12, refusal));
+    EXPECT_EQ(s.SaveFolder, run.folder);
+    EXPECT_EQ(s.SaveFile, "給与明細");
+    EXPECT_EQ(s.StartUpPath[0], "");
+    EXPECT_EQ(s.StartUpPath[1], tool);
+
+    std::filesystem::create_directory(fsPath(run.folder + "/a,b"));
+    view.folder = run.folder + "/a,b";
+    model.cmdSaveFolder();
+    view.program = file("a,b");
+    model.cmdStartUp(0);
+    EXPECT_EQ(s.SaveFolder, run.folder);
+    EXPECT_EQ(s.StartUpPath[0], "");
+    EXPECT_EQ(messages(), std::vector<std::string>(14, refusal));
+}
+
 TEST_F(OptionsModelTest, TypingACompanionPathThatNamesNoFileSwitchesItOff) {
     const std::string tool = file("tool");
     s.StartUp[0] = true;
