@@ -10,7 +10,7 @@
 
 #include "CpuTime.h"
 #include "run/App.h"
-#include "app/LogBox.h"
+#include "run/LogBox.h"
 #include "platform/fake/GameScreen.h"
 #include "support/FakePorts.h"
 #include "support/TestFolder.h"

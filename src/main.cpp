@@ -11,7 +11,7 @@
 
 #include "run/App.h"
 #include "app/DebugLog.h"
-#include "app/DisplayCheck.h"
+#include "commands/DisplayCheck.h"
 #include "commands/CommandLine.h"
 #include "commands/OneShotCommands.h"
 #include "commands/Usage.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <ostream>
 
-#include "app/DisplayCheck.h"
+#include "commands/DisplayCheck.h"
 #include "capture/Capture.h"
 #include "config/ConfigReader.h"
 #include "run/App.h"

@@ -4,7 +4,7 @@
 
 #include "run/App.h"
 #include "capture/PatternFile.h"
-#include "app/CaptureBeep.h"
+#include "run/CaptureBeep.h"
 #include "app/DebugLog.h"
 #include "run/Popup.h"
 #include "app/Random.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/LogBox.h"
+#include "run/LogBox.h"
 #include "capture/Picture.h"
 #include "config/Settings.h"
 #include "gesture/FormDirectX.h"
@@ -13,7 +13,7 @@
 #include "graph/GraphBuffer.h"
 #include "measurement/Measurement.h"
 #include "measurement/MeasurementHost.h"
-#include "screenshot/LevelUpWatch.h"
+#include "watch/LevelUpWatch.h"
 #include "tools/HelpDocuments.h"
 
 namespace mv {

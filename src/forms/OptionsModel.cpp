@@ -1,7 +1,7 @@
 #include "forms/OptionsModel.h"
 
 #include "run/App.h"
-#include "app/CaptureBeep.h"
+#include "run/CaptureBeep.h"
 #include "app/DebugLog.h"
 #include "app/Paths.h"
 #include "app/Utf8.h"

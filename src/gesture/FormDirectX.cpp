@@ -2,7 +2,7 @@
 
 #include "run/App.h"
 #include "app/DebugLog.h"
-#include "app/LogBox.h"
+#include "run/LogBox.h"
 #include "app/Wait.h"
 #include "gesture/GestureBeep.h"
 #include "gesture/GestureHost.h"

@@ -1,7 +1,7 @@
 #include "gesture/GestureBeep.h"
 
 #include "run/App.h"
-#include "app/CaptureBeep.h"
+#include "run/CaptureBeep.h"
 #include "app/Wait.h"
 
 namespace mv {

@@ -5,10 +5,10 @@
 #include <limits>
 
 #include "run/App.h"
-#include "app/CaptureBeep.h"
+#include "run/CaptureBeep.h"
 #include "app/DebugLog.h"
 #include "app/FormatValue.h"
-#include "app/LogBox.h"
+#include "run/LogBox.h"
 #include "run/Popup.h"
 #include "app/Random.h"
 #include "app/Wait.h"

@@ -4,7 +4,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "app/LogBox.h"
+#include "run/LogBox.h"
 #include "ui/QtText.h"
 
 namespace mv {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "QtApp.h"
-#include "app/LogBox.h"
+#include "run/LogBox.h"
 #include "ui/QtText.h"
 
 namespace mv {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "TestApp.h"
-#include "app/CaptureBeep.h"
+#include "run/CaptureBeep.h"
 #include "app/Cp932.h"
 #include "run/Popup.h"
 #include "app/Random.h"

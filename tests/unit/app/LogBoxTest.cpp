@@ -1,4 +1,4 @@
-#include "app/LogBox.h"
+#include "run/LogBox.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "run/App.h"
-#include "app/LogBox.h"
+#include "run/LogBox.h"
 #include "app/TextFile.h"
 #include "graph/GraphTime.h"
 #include "graph/GraphBuffer.h"

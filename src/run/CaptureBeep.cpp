@@ -1,4 +1,4 @@
-#include "app/CaptureBeep.h"
+#include "run/CaptureBeep.h"
 
 #include "platform/Sound.h"
 

@@ -1,4 +1,4 @@
-#include "app/DisplayCheck.h"
+#include "commands/DisplayCheck.h"
 
 namespace mv {
 

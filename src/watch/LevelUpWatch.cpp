@@ -1,12 +1,12 @@
-#include "screenshot/LevelUpWatch.h"
+#include "watch/LevelUpWatch.h"
 
 #include <string>
 
 #include "run/App.h"
-#include "app/CaptureBeep.h"
+#include "run/CaptureBeep.h"
 #include "app/DateTime.h"
 #include "app/DebugLog.h"
-#include "app/LogBox.h"
+#include "run/LogBox.h"
 #include "app/Wait.h"
 #include "capture/Capture.h"
 #include "capture/ConvertArea.h"
