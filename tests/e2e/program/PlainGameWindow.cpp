@@ -1,19 +1,25 @@
 // A game window as a game client makes it, for the end-to-end tests: plain Xlib, no backing
 // store (the server keeps none of its pixels), painted again on every Expose.
 //   plain-game-window TITLE SEED [--at X Y]
+//   plain-game-window TITLE --shows LEVEL EXP MONEY [--at X Y]
 // Shows a busy 1040 x 807 scene with level, experience and money at random places of their own
-// and a decoy number in the level's font (GameScreen::randomLayout). Prints one line first:
+// and a decoy number in the level's font (GameScreen::randomLayout); or, with --shows, the game's
+// 800 x 600 screen with the given values (EXP as "40.50") at the default capture areas, as the
+// stand-in draws it. X Y place the window's top-left. Prints one line first:
 // "LEVEL EXP MONEY LX LY EX EY MX MY", the values as the game shows them and where each starts,
 // then "shown" once the window has been painted. Ends on SIGTERM.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
 
+#include "config/Settings.h"
 #include "platform/fake/GameScreen.h"
 
 namespace {
@@ -31,26 +37,42 @@ int reportError(Display* display, XErrorEvent* event) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 && !(argc == 6 && std::string(argv[3]) == "--at")) {
-        std::fprintf(stderr, "usage: plain-game-window TITLE SEED [--at X Y]\n");
+    const bool shows = argc >= 6 && std::string(argv[2]) == "--shows";
+    const int fixed = shows ? 6 : 3;
+    if (argc != fixed && !(argc == fixed + 3 && std::string(argv[fixed]) == "--at")) {
+        std::fprintf(stderr,
+                     "usage: plain-game-window TITLE SEED [--at X Y]\n"
+                     "       plain-game-window TITLE --shows LEVEL EXP MONEY [--at X Y]\n");
         return 3;
     }
     const std::string title = argv[1];
-    const unsigned seed = static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10));
-    const int left = argc == 6 ? std::atoi(argv[4]) : 0;
-    const int top = argc == 6 ? std::atoi(argv[5]) : 0;
+    const int left = argc > fixed ? std::atoi(argv[fixed + 1]) : 0;
+    const int top = argc > fixed ? std::atoi(argv[fixed + 2]) : 0;
 
-    std::mt19937 random(seed);
-    const mv::GameReadings readings{std::uniform_int_distribution<int>(1, 250)(random),
-                                    std::uniform_int_distribution<long long>(0, 9999)(random),
-                                    std::uniform_int_distribution<long long>(0, 99999999)(random)};
-    const mv::GameScreen::Layout layout =
-        mv::GameScreen::randomLayout(readings, kWidth, kHeight, seed);
-    mv::PixelBlock scene = mv::GameScreen::renderLayout(readings, layout, kWidth, kHeight, seed);
+    mv::GameReadings readings;
+    std::array<mv::CaptureRect, mv::kAreaCount> areas = mv::Settings{}.CaptureArea;
+    mv::PixelBlock scene;
+    if (shows) {
+        readings = {std::atoi(argv[3]), std::llround(std::strtod(argv[4], nullptr) * 100),
+                    std::atoll(argv[5])};
+        scene = mv::GameScreen::render(mv::Settings{}, readings);
+    } else {
+        const unsigned seed = static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10));
+        std::mt19937 random(seed);
+        readings = {std::uniform_int_distribution<int>(1, 250)(random),
+                    std::uniform_int_distribution<long long>(0, 9999)(random),
+                    std::uniform_int_distribution<long long>(0, 99999999)(random)};
+        const mv::GameScreen::Layout layout =
+            mv::GameScreen::randomLayout(readings, kWidth, kHeight, seed);
+        scene = mv::GameScreen::renderLayout(readings, layout, kWidth, kHeight, seed);
+        areas = layout.areas;
+    }
+    const int width = scene.width;
+    const int height = scene.height;
     std::printf("%s %s %s", mv::GameScreen::levelText(readings).c_str(),
                 mv::GameScreen::expText(readings).c_str(),
                 mv::GameScreen::moneyText(readings).c_str());
-    for (const mv::CaptureRect& r : layout.areas) {
+    for (const mv::CaptureRect& r : areas) {
         std::printf(" %d %d", r.sx, r.sy);
     }
     std::printf("\n");
@@ -67,13 +89,14 @@ int main(int argc, char** argv) {
     attributes.background_pixel = BlackPixel(display, screen);
     attributes.backing_store = NotUseful;
     attributes.event_mask = ExposureMask;
-    const Window window = XCreateWindow(display, RootWindow(display, screen), left, top, kWidth,
-                                        kHeight, 0, CopyFromParent, InputOutput, CopyFromParent,
-                                        CWBackPixel | CWBackingStore | CWEventMask, &attributes);
+    const Window window =
+        XCreateWindow(display, RootWindow(display, screen), left, top, static_cast<unsigned>(width),
+                      static_cast<unsigned>(height), 0, CopyFromParent, InputOutput, CopyFromParent,
+                      CWBackPixel | CWBackingStore | CWEventMask, &attributes);
     XSizeHints* hints = XAllocSizeHints();
     hints->flags = USPosition | PMinSize | PMaxSize;
-    hints->min_width = hints->max_width = kWidth;
-    hints->min_height = hints->max_height = kHeight;
+    hints->min_width = hints->max_width = width;
+    hints->min_height = hints->max_height = height;
     XSetWMNormalHints(display, window, hints);
     XFree(hints);
     XStoreName(display, window, title.c_str());
@@ -84,7 +107,8 @@ int main(int argc, char** argv) {
     XImage* image =
         XCreateImage(display, DefaultVisual(display, screen),
                      static_cast<unsigned>(DefaultDepth(display, screen)), ZPixmap, 0,
-                     reinterpret_cast<char*>(scene.pixels.data()), kWidth, kHeight, 32, 0);
+                     reinterpret_cast<char*>(scene.pixels.data()), static_cast<unsigned>(width),
+                     static_cast<unsigned>(height), 32, 0);
     image->byte_order = LSBFirst;  // the pixels are host-order B,G,R,X words
     GC gc = XCreateGC(display, window, 0, nullptr);
     XMapWindow(display, window);
