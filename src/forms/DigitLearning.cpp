@@ -2,12 +2,11 @@
 
 #include "run/App.h"
 #include "capture/Capture.h"
+#include "forms/AreaCaptions.h"
 
 namespace mv {
 
 namespace {
-
-constexpr const char* kAreaCaptions[kAreaCount] = {"Lv", "Exp", "両"};
 
 std::string reason(const DigitLesson& lesson) {
     const std::string d = std::to_string(lesson.digit);
@@ -50,12 +49,12 @@ std::string reason(const DigitLesson& lesson) {
 bool DigitLearning::capture() {
     m_captured = false;
     if (!m_app.ports.windows) {
-        m_message = m_app.settings.TargetWindowName + "が見つかりません";
+        m_message = gameWindowMissing(m_app.settings);
         return false;
     }
     WindowHandle window = findTargetWindow(m_app);
     if (!window) {
-        m_message = m_app.settings.TargetWindowName + "が見つかりません";
+        m_message = gameWindowMissing(m_app.settings);
         return false;
     }
     m_areas = captureAreas(m_app, window);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "run/App.h"
+#include "forms/AreaCaptions.h"
 #include "ui/QtText.h"
 #include "ui/UiFont.h"
 
@@ -15,7 +16,6 @@ namespace mv {
 
 namespace {
 
-constexpr const char* kCaptions[kAreaCount] = {"Lv", "Exp", "両"};
 constexpr QRgb kInkColour = qRgb(0, 0, 0);
 constexpr QRgb kBackgroundColour = qRgb(255, 255, 255);
 
@@ -33,7 +33,7 @@ FormDigitLearning::FormDigitLearning(App& app, QWidget* parent) : QDialog(parent
     grid->addWidget(guide, 0, 0, 1, 3);
     for (int area = 0; area < kAreaCount; ++area) {
         const QString n = QString::number(area);
-        grid->addWidget(new QLabel(QString::fromUtf8(kCaptions[area]), this), area + 1, 0);
+        grid->addWidget(new QLabel(QString::fromUtf8(kAreaCaptions[area]), this), area + 1, 0);
         m_picture[area] = new QLabel(this);
         m_picture[area]->setObjectName(QStringLiteral("picLearn") + n);
         grid->addWidget(m_picture[area], area + 1, 1);
