@@ -56,6 +56,7 @@ bool AreaPicker::capture() {
     const WindowRect client = m_app.ports.windows->clientRect(m_window);
     m_picture = m_app.ports.windows->copyArea(m_window, true, 0, 0, client.width, client.height);
     m_message.clear();
+    m_placed = {};
     readAll();
     return true;
 }
@@ -156,6 +157,7 @@ void AreaPicker::drag(int x, int y) {
     }
     clampRect(r);
     m_rects[m_selected] = r;
+    m_placed[m_selected] = true;
     readArea(m_selected);
 }
 
@@ -172,6 +174,7 @@ void AreaPicker::nudge(int dx, int dy, bool size) {
         r.sy += dy;
     }
     clampRect(r);
+    m_placed[m_selected] = true;
     readArea(m_selected);
 }
 
@@ -208,7 +211,7 @@ void AreaPicker::readArea(int area) {
         scanDigits(*m_app.recognition.referencesFor(s, area), m_patterns[area], r.ex);
     const std::string value = readingOf(scan);
     m_readings[area] = value.empty() ? kNotRead : value;
-    m_fontUnknown[area] = !m_picture.empty() && m_patterns[area].inkBits() != 0 && !scan.digitFound;
+    m_fontUnknown[area] = m_placed[area] && m_patterns[area].inkBits() != 0 && !scan.digitFound;
 }
 
 void AreaPicker::readAll() {
@@ -263,7 +266,7 @@ std::string AreaPicker::autoDetect(const std::string& line) {
                m_app.ports.windows->areaOnScreen(m_window, true, r.sx, r.sy, r.ex, r.ey);
     });
     std::string lines;
-    std::array<bool, kAreaCount> unknownDigit{};
+    std::array<bool, kAreaCount> notFound{};
     for (int area = 0; area < kAreaCount; ++area) {
         std::string text = std::string(kAreaCaptions[area]) + ": ";
         const ShownValue* value = input.values[area] ? &*input.values[area] : nullptr;
@@ -285,10 +288,11 @@ std::string AreaPicker::autoDetect(const std::string& line) {
                 case SearchOutcome::UnknownDigit:
                     text += "数字 " + std::to_string(found[area]->unknownDigit) +
                             " の字体が登録されていません";
-                    unknownDigit[area] = true;
+                    notFound[area] = true;
                     break;
                 case SearchOutcome::NotFound:
                     text += "「" + value->reading + "」と読める場所がありません";
+                    notFound[area] = true;
                     break;
             }
         }
@@ -296,7 +300,7 @@ std::string AreaPicker::autoDetect(const std::string& line) {
     }
     readAll();
     for (int area = 0; area < kAreaCount; ++area) {
-        m_fontUnknown[area] = m_fontUnknown[area] || unknownDigit[area];
+        m_fontUnknown[area] = m_fontUnknown[area] || notFound[area];
     }
     return lines;
 }

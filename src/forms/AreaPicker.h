@@ -66,7 +66,9 @@ class AreaPicker {
     bool ink(int area, int column, int row) const;
     // The value read, or kNotRead.
     const std::string& reading(int area) const { return m_readings[area]; }
-    // The area shows ink but no digit of the glyphs known: the game's font is not known yet.
+    // The game's font is not known yet, as far as can be told: the player placed the area (by
+    // mouse or keys) and it shows ink but no digit of the glyphs known, or "自動検出" found no
+    // place that reads its value, or the value's first digit has no pattern.
     bool fontUnknown(int area) const { return m_fontUnknown[area]; }
     bool offersLearning() const;
     // What to do about the areas that read nothing; empty when every area reads.
@@ -94,6 +96,7 @@ class AreaPicker {
     std::array<PatternText, kAreaCount> m_patterns;
     std::array<std::string, kAreaCount> m_readings;
     std::array<bool, kAreaCount> m_fontUnknown{};
+    std::array<bool, kAreaCount> m_placed{};  // by the player, since the copy
     int m_selected = -1;
     int m_zoom = kMinZoom;
     unsigned m_grip = None;

@@ -165,6 +165,9 @@ void addFixedItems(std::vector<Placed>& out) {
     OptionItem learn = item(ItemKind::Button, 3, kAreaCount, "cmdLearnDigits", "数字学習");
     learn.action = ItemAction::LearnDigits;
     add(learn, 2, 0);
+    OptionItem pick = item(ItemKind::Button, 3, kAreaCount, "cmdPickAreas", "画面から選ぶ");
+    pick.action = ItemAction::PickAreas;
+    add(pick, 3, 0);
 }
 
 std::vector<OptionItem> buildItems() {

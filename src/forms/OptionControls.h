@@ -29,9 +29,16 @@ int runControlIndex(RunValue value);
 
 enum class ItemKind { Label, Number, Check, Text, Option, Button, Picture };
 
-// What a button of a page does: the pickers, the test capture of the areas ("テスト") and
-// the digit learning ("数字学習").
-enum class ItemAction { None, BrowseSaveFolder, BrowseStartUp, TestCapture, LearnDigits };
+// What a button of a page does: the pickers, the test capture of the areas ("テスト"), the
+// digit learning ("数字学習") and picking the areas on the game's screen ("画面から選ぶ").
+enum class ItemAction {
+    None,
+    BrowseSaveFolder,
+    BrowseStartUp,
+    TestCapture,
+    LearnDigits,
+    PickAreas
+};
 
 // One widget of a page. Pages are built from this list: a row is laid out left to right in
 // list order, and the list order is the tab order.

@@ -1,7 +1,6 @@
 #include "ui/FormDigitLearning.h"
 
 #include <QGridLayout>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -9,17 +8,11 @@
 
 #include "run/App.h"
 #include "forms/AreaCaptions.h"
+#include "ui/PatternPixmap.h"
 #include "ui/QtText.h"
 #include "ui/UiFont.h"
 
 namespace mv {
-
-namespace {
-
-constexpr QRgb kInkColour = qRgb(0, 0, 0);
-constexpr QRgb kBackgroundColour = qRgb(255, 255, 255);
-
-}  // namespace
 
 FormDigitLearning::FormDigitLearning(App& app, QWidget* parent) : QDialog(parent), m_model(app) {
     setObjectName(QStringLiteral("FormDigitLearning"));
@@ -70,17 +63,8 @@ void FormDigitLearning::showAreas() {
     for (int area = 0; area < kAreaCount; ++area) {
         const int w = m_model.captured() ? m_model.columns(area) : 0;
         const int h = m_model.captured() ? m_model.rows(area) : 0;
-        if (w <= 0 || h <= 0) {
-            m_picture[area]->clear();
-            continue;
-        }
-        QImage image(w, h, QImage::Format_RGB32);
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                image.setPixel(x, y, m_model.ink(area, x, y) ? kInkColour : kBackgroundColour);
-            }
-        }
-        m_picture[area]->setPixmap(QPixmap::fromImage(image.scaled(w * kZoom, h * kZoom)));
+        m_picture[area]->setPixmap(patternPixmap(
+            w, h, [&](int x, int y) { return m_model.ink(area, x, y); }, kZoom));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "ui/FormOption.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
@@ -19,6 +21,7 @@
 
 #include "run/App.h"
 #include "forms/PatternCapture.h"
+#include "ui/FormAreaPicker.h"
 #include "ui/FormDigitLearning.h"
 #include "ui/QtPicture.h"
 #include "ui/QtText.h"
@@ -214,10 +217,17 @@ QWidget* FormOption::buildItem(const OptionItem& item, QWidget* page) {
         case ItemKind::Button: {
             auto* b = named(new QPushButton(text, page), item.name);
             b->setAutoDefault(false);
-            b->setFixedWidth(kButtonWidth);
+            // The picker's button came later than the page's fixed widths: its text is longer.
+            b->setFixedWidth(item.action == ItemAction::PickAreas
+                                 ? std::max(kButtonWidth, b->sizeHint().width())
+                                 : kButtonWidth);
             connect(b, &QPushButton::clicked, this, [this, &item] {
                 if (item.action == ItemAction::TestCapture) {
                     testCapture();
+                    return;
+                }
+                if (item.action == ItemAction::PickAreas) {
+                    pickAreas();
                     return;
                 }
                 if (item.action == ItemAction::LearnDigits) {
@@ -310,6 +320,17 @@ void FormOption::testCapture() {
     // The user brought the game to the front for the capture: back to the dialog.
     raise();
     activateWindow();
+}
+
+void FormOption::pickAreas() {
+    FormAreaPicker picker(m_app, this);
+    const int outcome = picker.exec();
+    // The fields show the rectangles "決 定" put into the settings.
+    act([this] { m_model.refresh(); });
+    if (outcome == FormAreaPicker::Learn) {
+        FormDigitLearning learning(m_app, this);
+        learning.exec();
+    }
 }
 
 void FormOption::open() {

@@ -62,6 +62,8 @@ class FormOption : public QDialog, public OptionsView {
     void showPage(int page);
     // "テスト": the areas of the window in front after ten seconds, into the page's images.
     void testCapture();
+    // "画面から選ぶ", then "数字学習" when the picker asks for it.
+    void pickAreas();
     // Runs a user's action on the model, then shows what it changed.
     template <class F>
     void act(F&& f);

@@ -160,11 +160,26 @@ TEST_F(AreaPickerTest, AnAreaInAnUnknownFontOffersDigitLearning) {
                                                    GameScreen::Font::Second));
     AreaPicker picker(run.app);
     ASSERT_TRUE(picker.capture());
+    // Reading nothing where nobody placed the areas says nothing of the font.
+    EXPECT_FALSE(picker.offersLearning());
+    EXPECT_EQ(picker.learningHint(), "");
+    // Placed over the number, the level reads nothing: its font is not known.
+    picker.select(0);
+    picker.nudge(1, 0, false);
+    picker.nudge(-1, 0, false);
+    EXPECT_EQ(picker.reading(0), "認識失敗");
     EXPECT_TRUE(picker.fontUnknown(0));
-    EXPECT_TRUE(picker.offersLearning());
-    EXPECT_EQ(picker.learningHint().substr(0, picker.learningHint().find(" は")), "Lv、Exp、両");
+    EXPECT_FALSE(picker.fontUnknown(1));
+    EXPECT_EQ(picker.learningHint(),
+              "Lv は知らない字体で表示されています。「数字学習」でこの領域の数字を学習できます");
+    // Nothing reads the money in the standard font either.
+    picker.autoDetect("125 56.78 1234567");
+    EXPECT_TRUE(picker.fontUnknown(2));
+    // A fresh copy starts over.
+    ASSERT_TRUE(picker.capture());
+    EXPECT_FALSE(picker.offersLearning());
 
-    // A digit that has no pattern at all cannot be searched for.
+    // A first digit that has no pattern at all cannot be searched for.
     run.app.settings.ReferencePattern[1][0] = std::string(24, '?');
     run.windows.setClient(game, GameScreen::render(Settings{}, {125, 5678, 1234567}, 800, 600));
     ASSERT_TRUE(picker.capture());
