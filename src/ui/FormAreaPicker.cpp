@@ -315,7 +315,7 @@ void FormAreaPicker::takeArea(int area) {
 }
 
 void FormAreaPicker::showAreas() {
-    m_zoom->setText(QStringLiteral("拡大 %1倍（Ctrl+ホイール、+ / −）　矢印キー: 1 ピクセル移動、"
+    m_zoom->setText(QStringLiteral("拡大 %1倍（Ctrl+ホイール、+ / -）　矢印キー: 1 ピクセル移動、"
                                    "Shift+矢印キー: 大きさ")
                         .arg(m_model.zoom()));
     for (int area = 0; area < kAreaCount; ++area) {
