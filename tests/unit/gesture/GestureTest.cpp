@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,11 @@ struct ClickCase {
     const char* line;
     std::function<void(GestureTest&, MainController&)> check;
 };
+
+// Names the case in test listings and failures instead of its bytes.
+void PrintTo(const ClickCase& c, std::ostream* out) {
+    *out << c.name << " (" << c.clicks << ")";
+}
 
 class ClickGestureTest : public GestureTest, public ::testing::WithParamInterface<ClickCase> {};
 
@@ -309,6 +315,10 @@ struct GrammarCase {
     std::vector<std::string> lines;  // what the log box gets
     std::string textAfter;           // GestureText at the end
 };
+
+void PrintTo(const GrammarCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class GrammarTest : public GestureTest, public ::testing::WithParamInterface<GrammarCase> {};
 
