@@ -9,7 +9,8 @@
 #include <string>
 
 #include "run/App.h"
-#include "startup/ConfigFile.h"
+#include "config/ConfigFile.h"
+#include "run/AppConfig.h"
 #include "config/ConfigReader.h"
 #include "config/SettingsField.h"
 #include "platform/Questions.h"
@@ -89,6 +90,6 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    mv::ConfigFile(app, mv::ConfigMode::Write);
+    mv::ConfigFile(mv::configContextOf(app), mv::ConfigMode::Write);
     return questions.asked() ? 1 : 0;
 }

@@ -5,7 +5,8 @@
 #include "app/DebugLog.h"
 #include "app/Paths.h"
 #include "app/Utf8.h"
-#include "startup/ConfigFile.h"
+#include "config/ConfigFile.h"
+#include "run/AppConfig.h"
 #include "forms/NumberInput.h"
 #include "forms/OptionsHost.h"
 #include "forms/OptionsView.h"
@@ -238,7 +239,7 @@ void OptionsModel::cmdInit() {
     if (m_app.ports.questions->ask("設定を初期化してもよろしいですか？", "設定ファイル変更",
                                    MsgButtons::YesNo) != MsgAnswer::Yes)
         return;
-    ConfigFile(m_app, ConfigMode::Reset);
+    ConfigFile(configContextOf(m_app), ConfigMode::Reset);
     m_app.extended = ExtendedSettings{};
     saveExtended();
     refresh();
@@ -247,7 +248,7 @@ void OptionsModel::cmdInit() {
 
 void OptionsModel::cmdLoad() {
     DebugLog(m_app, "Click : Setting Load ");
-    ConfigFile(m_app, ConfigMode::Read);
+    ConfigFile(configContextOf(m_app), ConfigMode::Read);
     if (auto loaded = loadExtendedSettings(m_app.programFolder))
         m_app.extended = loaded.value();
     refresh();
@@ -256,7 +257,7 @@ void OptionsModel::cmdLoad() {
 
 void OptionsModel::cmdSave() {
     DebugLog(m_app, "Click : Setting Save ");
-    ConfigFile(m_app, ConfigMode::Write);
+    ConfigFile(configContextOf(m_app), ConfigMode::Write);
     saveExtended();
     DebugLog(m_app, "Saving ConfigFile ･･･ End ");
 }

@@ -4,7 +4,8 @@
 #include "app/DebugLog.h"
 #include "startup/LogOperatingInformation.h"
 #include "app/Wait.h"
-#include "startup/ConfigFile.h"
+#include "config/ConfigFile.h"
+#include "run/AppConfig.h"
 #include "config/ExtendedSettings.h"
 #include "platform/InstanceGuard.h"
 #include "platform/LibraryLoader.h"
@@ -107,7 +108,7 @@ bool runStartup(App& app, StartupServices& services) {
     DebugLog(app, "Starting Program  " + app.AppTitle, 1);
     DebugLog(app, "Execute Folder : " + app.programFolder);
     trap.guard([&] { SystemFileCheck(app, services.libraries); });
-    trap.guard([&] { ConfigFile(app, ConfigMode::Read); });
+    trap.guard([&] { ConfigFile(configContextOf(app), ConfigMode::Read); });
     DebugLog(app, "Reading ConfigFile ･･･ End ");
     loadExtended(app);
     app.AppTitle = makeAppTitle(app);

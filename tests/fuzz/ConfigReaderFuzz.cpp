@@ -12,7 +12,8 @@
 
 #include "run/App.h"
 #include "app/TextFile.h"
-#include "startup/ConfigFile.h"
+#include "config/ConfigFile.h"
+#include "run/AppConfig.h"
 #include "config/ConfigText.h"
 #include "support/FakePorts.h"
 #include "unit/config/AsWritten.h"
@@ -52,7 +53,7 @@ void startUpRead() {
     mv::App app;
     app.programFolder = folder();
     app.ports = fakes.ports();
-    mv::ConfigFile(app, mv::ConfigMode::Read);
+    mv::ConfigFile(mv::configContextOf(app), mv::ConfigMode::Read);
     auto back = mv::readConfigQuiet(folder());
     if (!back)
         std::abort();

@@ -7,7 +7,8 @@
 
 #include "run/App.h"
 #include "app/Paths.h"
-#include "startup/ConfigFile.h"
+#include "config/ConfigFile.h"
+#include "run/AppConfig.h"
 #include "support/FakePorts.h"
 
 namespace mv::test {
@@ -21,7 +22,7 @@ inline void writeConfig(const std::string& folder, const Settings& settings) {
     app.programFolder = folder;
     app.settings = settings;
     app.settings.SaveFolder = folder;
-    ConfigFile(app, ConfigMode::Write);
+    ConfigFile(configContextOf(app), ConfigMode::Write);
     ASSERT_TRUE(std::filesystem::exists(fsPath(folder + "/" + kConfigFileName)));
 }
 

@@ -13,7 +13,8 @@
 #include "commands/HistoryCommand.h"
 #include "measurement/RateLog.h"
 #include "run/App.h"
-#include "startup/ConfigFile.h"
+#include "config/ConfigFile.h"
+#include "run/AppConfig.h"
 #include "support/FakePorts.h"
 #include "support/TestFolder.h"
 
@@ -213,7 +214,7 @@ TEST_F(HistoryCommandTest, ReadsTheConfiguredSaveFolder) {
     app.ports = fakes.ports();
     app.programFolder = home;
     app.settings.SaveFolder = saves.path();
-    ConfigFile(app, ConfigMode::Write);
+    ConfigFile(configContextOf(app), ConfigMode::Write);
     PlayThrough play(saves.path());
     play.startRun("給与明細", false, true, {2026, 5, 29, 18, 0}, 10, 0, 0);
     play.reading(6, 10, 12, 34);

@@ -4,7 +4,8 @@
 
 #include "ConfigScene.h"
 #include "ConfigTexts.h"
-#include "startup/ConfigFile.h"
+#include "config/ConfigFile.h"
+#include "run/AppConfig.h"
 
 namespace mv::test {
 namespace {
@@ -83,7 +84,7 @@ TEST(ConfigFileOld, ImportsTheGeneralSettingsThenAsksTheScreenMode) {
         scene.app.settings.ReferencePattern[3][1] = "00";
         for (A a : {A::Yes, A::No, A::Ok})
             scene.questions.queue(a);
-        ConfigFile(scene.app, ConfigMode::Read);
+        ConfigFile(configContextOf(scene.app), ConfigMode::Read);
 
         const auto asked = scene.questionTexts();
         ASSERT_EQ(asked.size(), 3u);
@@ -109,7 +110,7 @@ TEST(ConfigFileOld, ShortFileFailsAndTheReadResets) {
     const std::string old = scene.bytes(kOldConfigFileName);
     for (A a : {A::Yes, A::Ok, A::Yes, A::Ok})
         scene.questions.queue(a);
-    ConfigFile(scene.app, ConfigMode::Read);
+    ConfigFile(configContextOf(scene.app), ConfigMode::Read);
 
     const auto asked = scene.questionTexts();
     ASSERT_EQ(asked.size(), 4u);
@@ -127,14 +128,14 @@ TEST(ConfigFileOld, ShortFileFailsAndTheReadResets) {
 TEST(ConfigFileOld, DirectCalls) {
     ConfigScene scene;
     // Missing: -1 without a word.
-    EXPECT_EQ(ConfigFileOld(scene.app, scene.path(kOldConfigFileName)), -1);
+    EXPECT_EQ(ConfigFileOld(configContextOf(scene.app), scene.path(kOldConfigFileName)), -1);
     EXPECT_FALSE(std::filesystem::exists(scene.path("debug.txt")));
 
     // A Boolean with other text: the values before it are in, the result is -1.
     auto lines = oldLines(scene);
     lines[3] = "  Maybe ,          自動開始フラグ";
     scene.writeText(kOldConfigFileName, joinCrLf(lines));
-    EXPECT_EQ(ConfigFileOld(scene.app, scene.path(kOldConfigFileName)), -1);
+    EXPECT_EQ(ConfigFileOld(configContextOf(scene.app), scene.path(kOldConfigFileName)), -1);
     EXPECT_EQ(scene.app.settings.CaptureArea[2], (CaptureRect{12, 22, 32, 42}));
     EXPECT_EQ(scene.app.settings.GraphAveNum, 5);
     EXPECT_NE(scene.debugLog().find(" Error Trap : ConfigFileOld : CODE13  "), std::string::npos);
@@ -146,7 +147,7 @@ TEST(ConfigFileOld, RefusedImportResets) {
     const std::string old = scene.bytes(kOldConfigFileName);
     for (A a : {A::No, A::Yes, A::Ok})
         scene.questions.queue(a);
-    ConfigFile(scene.app, ConfigMode::Read);
+    ConfigFile(configContextOf(scene.app), ConfigMode::Read);
     EXPECT_EQ(scene.questionTexts().size(), 3u);
     EXPECT_EQ(scene.bytes(kConfigFileName), scene.defaultBytes());
     EXPECT_EQ(scene.bytes(kOldConfigFileName), old);

@@ -7,7 +7,8 @@
 #include "ConfigScene.h"
 #include "ConfigTexts.h"
 #include "app/DebugLog.h"
-#include "startup/ConfigFile.h"
+#include "config/ConfigFile.h"
+#include "run/AppConfig.h"
 #include "support/SystemErrors.h"
 
 namespace mv::test {
@@ -24,7 +25,7 @@ TEST(ConfigFile, FirstStartAsksTheScreenModeAndWritesTheDefaultFile) {
     ConfigScene scene;
     scene.questions.queue(A::Yes);
     scene.questions.queue(A::Ok);
-    ConfigFile(scene.app, ConfigMode::Read);
+    ConfigFile(configContextOf(scene.app), ConfigMode::Read);
 
     ASSERT_EQ(scene.questions.asked().size(), 2u);
     const auto& q = scene.questions.asked();
@@ -57,7 +58,7 @@ TEST(ConfigFile, SecondStartAsksNothingAndLeavesTheFileAlone) {
     ConfigScene scene;
     scene.questions.queue(A::No);
     scene.questions.queue(A::Ok);
-    ConfigFile(scene.app, ConfigMode::Read);
+    ConfigFile(configContextOf(scene.app), ConfigMode::Read);
     const std::string written = scene.bytes(kConfigFileName);
     // Push the file's time into the past so that any rewrite would show.
     const auto past =
@@ -68,7 +69,7 @@ TEST(ConfigFile, SecondStartAsksNothingAndLeavesTheFileAlone) {
     second.programFolder = scene.app.programFolder;
     second.ports = scene.app.ports;
     second.AppTitle = kTestTitle;
-    ConfigFile(second, ConfigMode::Read);
+    ConfigFile(configContextOf(second), ConfigMode::Read);
 
     EXPECT_EQ(scene.questions.asked().size(), 2u);
     EXPECT_EQ(scene.bytes(kConfigFileName), written);
@@ -96,7 +97,7 @@ TEST(ConfigFile, ScreenModeAnswersPickTheRectangles) {
         scene.app.settings.CaptureArea[1] = {1, 2, 3, 4};
         scene.questions.queue(c.first);
         scene.questions.queue(c.confirm);
-        ConfigFile(scene.app, ConfigMode::Reset);
+        ConfigFile(configContextOf(scene.app), ConfigMode::Reset);
         EXPECT_EQ(scene.app.settings.CaptureArea, c.fullScreen ? kFullScreen : kWindowMode)
             << int(c.first) << "/" << int(c.confirm);
         ASSERT_EQ(scene.questions.asked().size(), 2u);
@@ -120,7 +121,7 @@ TEST(ConfigFile, ResetRestoresDefaultsButKeepsTheTarget) {
     s.ReferencePattern[10][1] = "FFFF";
     scene.questions.queue(A::Yes);
     scene.questions.queue(A::Ok);
-    ConfigFile(scene.app, ConfigMode::Reset);
+    ConfigFile(configContextOf(scene.app), ConfigMode::Reset);
 
     Settings expected;
     expected.TargetWindowName = "Another Game";
@@ -153,7 +154,7 @@ TEST(ConfigFile, TargetNameOnTheLastLine) {
         const std::string file = toCp932(joinCrLf(lines));
         writeBytes(scene.path(kConfigFileName), file);
         scene.questions.queue(c.answer);
-        ConfigFile(scene.app, ConfigMode::Read);
+        ConfigFile(configContextOf(scene.app), ConfigMode::Read);
 
         SCOPED_TRACE(c.lastLine);
         EXPECT_EQ(scene.app.settings.TargetWindowName, c.target);
@@ -185,7 +186,7 @@ TEST(ConfigFile, MissingSaveFolderBecomesTheProgramFolder) {
         auto lines = scene.defaultLines();
         lines[7] = std::string(folder) + " , 明細 , 時給ファイル保存場所";
         scene.writeText(kConfigFileName, joinCrLf(lines));
-        ConfigFile(scene.app, ConfigMode::Read);
+        ConfigFile(configContextOf(scene.app), ConfigMode::Read);
 
         ASSERT_EQ(scene.questions.asked().size(), 1u);
         EXPECT_EQ(scene.questions.asked()[0].text, kFolderRepaired);
@@ -214,7 +215,7 @@ TEST(ConfigFile, ValuesAreTakenAsTheyStand) {
     lines[20] = "  300 ,    -2147483648 , label";
     lines[22] = "   abc   ,label";
     scene.writeText(kConfigFileName, joinCrLf(lines));
-    ConfigFile(scene.app, ConfigMode::Read);
+    ConfigFile(configContextOf(scene.app), ConfigMode::Read);
 
     EXPECT_TRUE(scene.questions.asked().empty());
     const Settings& s = scene.app.settings;
@@ -265,7 +266,7 @@ TEST(ConfigFile, WriteCarriesEveryFieldBackToTheReader) {
     s.BinarizeMask = {-1, -1, 129};
     s.PatternSize[1] = {12, 34};
     s.ReferencePattern[10][2] = "0123456789ABCDEF0123";
-    ConfigFile(scene.app, ConfigMode::Write);
+    ConfigFile(configContextOf(scene.app), ConfigMode::Write);
 
     EXPECT_TRUE(scene.questions.asked().empty());
     auto back = readConfigQuiet(scene.app.programFolder);
@@ -286,12 +287,12 @@ TEST(ConfigFile, FailedWriteKeepsTheOldFileAndTheSettings) {
     ConfigScene scene;
     scene.questions.queue(A::Yes);
     scene.questions.queue(A::Ok);
-    ConfigFile(scene.app, ConfigMode::Read);
+    ConfigFile(configContextOf(scene.app), ConfigMode::Read);
     const std::string before = scene.bytes(kConfigFileName);
 
     scene.app.settings.CaptureInterval = 42;
     bool reached = false;
-    ConfigFile(scene.app, ConfigMode::Write, [&]() -> Status {
+    ConfigFile(configContextOf(scene.app), ConfigMode::Write, [&]() -> Status {
         // The new text is complete on disk at this point; the process "dies" here.
         reached = true;
         return Error{28, "No space left on device"};
@@ -319,13 +320,13 @@ TEST(ConfigFile, ReadOnlyFileIsLeftAloneWithTheWriteFailureMessage) {
     ConfigScene scene;
     scene.questions.queue(A::Yes);
     scene.questions.queue(A::Ok);
-    ConfigFile(scene.app, ConfigMode::Read);
+    ConfigFile(configContextOf(scene.app), ConfigMode::Read);
     const std::string before = scene.bytes(kConfigFileName);
     fs::permissions(scene.path(kConfigFileName),
                     fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
     scene.app.settings.CaptureInterval = 42;
-    ConfigFile(scene.app, ConfigMode::Write);
+    ConfigFile(configContextOf(scene.app), ConfigMode::Write);
     EXPECT_EQ(scene.bytes(kConfigFileName), before);
     ASSERT_EQ(scene.questions.asked().size(), 3u);
     EXPECT_EQ(scene.questions.asked()[2].text, "設定をファイルに保存できませんでした。");

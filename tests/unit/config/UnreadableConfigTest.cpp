@@ -6,7 +6,8 @@
 #include "AsWritten.h"
 #include "ConfigScene.h"
 #include "ConfigTexts.h"
-#include "startup/ConfigFile.h"
+#include "config/ConfigFile.h"
+#include "run/AppConfig.h"
 
 namespace mv::test {
 namespace {
@@ -89,7 +90,7 @@ TEST(UnreadableConfig, EndsInDefaultsAndAFreshFile) {
         scene.questions.queue(A::Ok);
         scene.questions.queue(A::Yes);
         scene.questions.queue(A::Ok);
-        ConfigFile(scene.app, ConfigMode::Read);
+        ConfigFile(configContextOf(scene.app), ConfigMode::Read);
 
         const auto asked = scene.questionTexts();
         ASSERT_EQ(asked.size(), c.asksTarget ? 4u : 3u);
@@ -118,7 +119,7 @@ TEST(UnreadableConfig, ATargetAcceptedBeforeTheFailureStands) {
     scene.writeText(kConfigFileName, joinCrLf(lines));
     for (A a : {A::Yes, A::Ok, A::Yes, A::Ok})
         scene.questions.queue(a);
-    ConfigFile(scene.app, ConfigMode::Read);
+    ConfigFile(configContextOf(scene.app), ConfigMode::Read);
 
     EXPECT_EQ(scene.questionTexts()[0], targetQuestion("Other Game"));
     EXPECT_EQ(scene.questionTexts()[2], screenQuestion("Other Game"));
@@ -134,7 +135,7 @@ TEST(UnreadableConfig, AFolderInPlaceOfTheFile) {
     for (A a : {A::Ok, A::No, A::Ok, A::Ok})
         scene.questions.queue(a);
     scene.app.settings.Lag = 55;
-    ConfigFile(scene.app, ConfigMode::Read);
+    ConfigFile(configContextOf(scene.app), ConfigMode::Read);
 
     const auto asked = scene.questionTexts();
     ASSERT_EQ(asked.size(), 4u);
@@ -159,7 +160,8 @@ TEST(UnreadableConfig, CorpusEndsInAConsistentState) {
         ++files;
         ConfigScene scene;
         std::filesystem::copy_file(entry.path(), scene.path(kConfigFileName));
-        ConfigFile(scene.app, ConfigMode::Read);  // every question gets its most cautious answer
+        ConfigFile(configContextOf(scene.app),
+                   ConfigMode::Read);  // every question gets its most cautious answer
         auto back = readConfigQuiet(scene.app.programFolder);
         ASSERT_TRUE(back);
         // A target refused with No stays in the file, and the quiet reader takes it from there.

@@ -4,7 +4,8 @@
 #include <filesystem>
 
 #include "ConfigScene.h"
-#include "startup/ConfigFile.h"
+#include "config/ConfigFile.h"
+#include "run/AppConfig.h"
 #include "app/Paths.h"
 #include "app/Utf8.h"
 #include "config/ConfigReader.h"
@@ -44,7 +45,7 @@ TEST(Utf8Config, AnEditorsUtf8FileReadsAsWrittenAndComesBackInCodePage932) {
         Settings& s = scene.app.settings;
         s.SaveFolder = saveFolder;
         s.SaveFile = "給与明細";
-        ConfigFile(scene.app, ConfigMode::Write);
+        ConfigFile(configContextOf(scene.app), ConfigMode::Write);
         const std::string cp932 = scene.bytes(kConfigFileName);
         const std::string edited = c.bytes(cp932);
         writeBytes(scene.path(kConfigFileName), edited);
@@ -56,7 +57,7 @@ TEST(Utf8Config, AnEditorsUtf8FileReadsAsWrittenAndComesBackInCodePage932) {
         again.programFolder = scene.app.programFolder;
         again.ports = scene.app.ports;
         again.AppTitle = kTestTitle;
-        ConfigFile(again, ConfigMode::Read);
+        ConfigFile(configContextOf(again), ConfigMode::Read);
 
         EXPECT_EQ(again.settings, s);
         EXPECT_TRUE(scene.questions.asked().empty());
@@ -74,7 +75,7 @@ TEST(Utf8Config, AnEditorsUtf8FileReadsAsWrittenAndComesBackInCodePage932) {
 // Mixed or foreign bytes decide nothing by themselves: only the labels do.
 TEST(Utf8Config, ALineOrTwoOfUtf8TextInACodePage932FileStaysCodePage932) {
     ConfigScene scene;
-    ConfigFile(scene.app, ConfigMode::Write);
+    ConfigFile(configContextOf(scene.app), ConfigMode::Write);
     std::string bytes = scene.bytes(kConfigFileName);
     // A UTF-8 save folder typed into an otherwise untouched file: still code page 932.
     bytes.insert(bytes.find("\r\n") + 2, "時給");
@@ -88,7 +89,7 @@ TEST(Utf8Config, ALineOrTwoOfUtf8TextInACodePage932FileStaysCodePage932) {
 TEST(Utf8Config, BytesThatAreNotUtf8AfterAByteOrderMarkReadAsReplacementCharacters) {
     ConfigScene scene;
     scene.app.settings.SaveFile = "給与明細";
-    ConfigFile(scene.app, ConfigMode::Write);
+    ConfigFile(configContextOf(scene.app), ConfigMode::Write);
     const DecodedConfig decoded = decodeConfigBytes("\xEF\xBB\xBF" + scene.bytes(kConfigFileName));
     ASSERT_EQ(decoded.encoding, ConfigEncoding::Utf8WithBom);
     for (const std::string& line : decoded.lines)
