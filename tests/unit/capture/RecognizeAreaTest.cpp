@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -71,7 +70,8 @@ TEST_F(RecognizeAreaTest, EmptyAreaFindsNoDigit) {
     EXPECT_EQ(fresh.recognition.lblCapture.caption(kMoney), "NotFind");
 }
 
-TEST_F(RecognizeAreaTest, ReadsTheDefaultAreas) {
+// The reading itself is the scan's (recognition/DigitScan); the caption tells its outcome.
+TEST_F(RecognizeAreaTest, TheCaptionShowsTheDigitsAsMatchedOrWhyNoneWereRead) {
     struct Case {
         int area;
         std::string shown;
@@ -80,110 +80,16 @@ TEST_F(RecognizeAreaTest, ReadsTheDefaultAreas) {
         std::string caption;
     };
     const Case cases[] = {
-        {kLevel, "125", 0, "125", "125"},
-        {kLevel, "125", 5, "125", "125"},
         {kLevel, "007", 0, "7", "007"},
-        {kLevel, "000", 2, "0", "000"},
-        // the point matches nothing and is stepped over, the percent sign ends the number
         {kExp, "12.34%", 0, "1234", "1234"},
-        {kExp, "0.05%", 3, "5", "005"},
-        {kExp, "100.00%", 0, "10000", "10000"},
-        {kMoney, "1234567", 0, "1234567", "1234567"},
-        {kMoney, "90", 20, "90", "90"},
-        // 13 digits and the delimiter fill the scan's reach
-        {kMoney, "1234567890123", 0, "1234567890123", "1234567890123"},
+        // no delimiter in reach, and a number too large for Fixed
+        {kLevel, "12", 12, "", "認識NG"},
         {kMoney, "12345678901234", 0, "", "認識NG"},
+        {kMoney, "", 0, "", "NotFind"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(read(c.area, c.shown, c.x), c.result) << c.shown << " at " << c.x;
         EXPECT_EQ(caption(c.area), c.caption) << c.shown << " at " << c.x;
-    }
-}
-
-TEST_F(RecognizeAreaTest, DelimiterInTheLastGlyphOfTheAreaIsNotLookedAt) {
-    // Level area: 30 columns, glyphs 6 wide, the delimiter six blank columns. With "12" from
-    // column 12 the blank run fills exactly the last six columns.
-    EXPECT_EQ(read(kLevel, "12", 11), "12");
-    EXPECT_EQ(read(kLevel, "12", 12), "");
-    EXPECT_EQ(caption(kLevel), "認識NG");
-    // Experience: the percent sign in the last four columns.
-    EXPECT_EQ(read(kExp, "1.2%", 38 - 4 - 5 - 3 - 5), "");
-    EXPECT_EQ(caption(kExp), "認識NG");
-    EXPECT_EQ(read(kExp, "1.2%", 38 - 4 - 5 - 3 - 5 - 1), "12");
-}
-
-TEST_F(RecognizeAreaTest, EqualLeftmostPositionsStartWithTheLowerDigit) {
-    app.settings.ReferencePattern[8][kLevel] = app.settings.ReferencePattern[3][kLevel];
-    EXPECT_EQ(read(kLevel, "3"), "3");
-    EXPECT_EQ(read(kLevel, "33"), "33");
-}
-
-TEST_F(RecognizeAreaTest, FirstDigitInsideAColumnGroupKeepsItsOffset) {
-    // One-column glyphs: digit 1 is "1234", which straddles two column groups here.
-    Settings& s = app.settings;
-    s.PatternSize[kLevel].Width = 1;
-    for (int g = 0; g < kGlyphCount; ++g) {
-        s.ReferencePattern[g][kLevel] = "FFFF";
-    }
-    s.ReferencePattern[1][kLevel] = "1234";
-    s.ReferencePattern[kDelimiterGlyph][kLevel] = "0000";
-    struct Case {
-        const char* pattern;
-        int width;  // CaptureArea.ex: the scan looks at no position beyond 4 * (width - 1)
-        const char* result;
-    };
-    const Case cases[] = {
-        {"001234123400000000000000", 6, "11"},
-        // starts at character 4: digits at 4, 8, 12, 16, the delimiter at 20
-        {"000123412341234123400000", 6, "1111"},
-        {"000123412341234123400000", 5, ""},
-    };
-    for (const Case& c : cases) {
-        s.CaptureArea[kLevel].ex = c.width;
-        app.recognition.CapturedPattern[kLevel] = *PatternText::parse(c.pattern);
-        EXPECT_EQ(RecognizeArea(app, kLevel), c.result) << c.pattern << " in " << c.width;
-        EXPECT_EQ(caption(kLevel), *c.result ? c.result : "認識NG");
-    }
-}
-
-TEST_F(RecognizeAreaTest, ReferencesOfTheWrongLengthOrCaseNeverEqualAGlyph) {
-    Settings& s = app.settings;
-    // Digit 1 two columns short: the first-digit search finds it, the scan never takes it.
-    s.ReferencePattern[1][kLevel].resize(20);
-    EXPECT_EQ(read(kLevel, "21"), "2");
-    EXPECT_EQ(read(kLevel, "1"), "");
-    EXPECT_EQ(caption(kLevel), "認識NG");
-    // Four columns too long.
-    s.ReferencePattern[1][kMoney] += "0000";
-    EXPECT_EQ(read(kMoney, "212"), "22");
-
-    // Digit 7 in lower case is found nowhere.
-    EXPECT_EQ(read(kLevel, "7"), "7");
-    std::string& seven = s.ReferencePattern[7][kLevel];
-    std::transform(seven.begin(), seven.end(), seven.begin(), ::tolower);
-    EXPECT_EQ(read(kLevel, "7"), "");
-    EXPECT_EQ(caption(kLevel), "NotFind");
-    EXPECT_EQ(read(kLevel, "27"), "2");
-}
-
-TEST_F(RecognizeAreaTest, NumberTooLargeForFixedIsAFailedReading) {
-    app.settings.CaptureArea[kMoney].ex = 100;  // room for 18 glyphs and the delimiter
-    EXPECT_EQ(read(kMoney, "922337203685477"), "922337203685477");
-    EXPECT_EQ(read(kMoney, "000922337203685477"), "922337203685477");
-    EXPECT_EQ(read(kMoney, "922337203685478"), "");
-    EXPECT_EQ(caption(kMoney), "認識NG");
-    EXPECT_EQ(read(kMoney, "999999999999999999"), "");
-    EXPECT_EQ(caption(kMoney), "認識NG");
-}
-
-TEST_F(RecognizeAreaTest, GlyphWidthBelowOneColumnReadsNothing) {
-    show(kLevel, "125");
-    for (int width : {0, -3}) {
-        app.settings.PatternSize[kLevel].Width = width;
-        app.settings.ReferencePattern[kDelimiterGlyph][kLevel] = "";
-        app.settings.ReferencePattern[4][kLevel] = "";
-        EXPECT_EQ(RecognizeArea(app, kLevel), "") << width;
-        EXPECT_EQ(caption(kLevel), "認識NG");
     }
 }
 
