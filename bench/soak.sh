@@ -2,14 +2,18 @@
 # soak.sh BUILD_DIR WORKDIR [SECONDS]: logging at the shortest capture interval (one minute)
 # beside the stand-in for SECONDS (default 3600) while its window is hidden, renamed, pushed
 # behind the main window and closed and started again on a schedule. The experience rises a
-# little every 20 s, so every capture that reads the game makes a record. At the end it tells
+# little every 20 s, so every capture that reads the game makes a record. SPEED (default 1)
+# runs the program on a clock that many times as fast (libfaketime), from the first of this
+# month, so that its hours of logging stay in one month's rate log. At the end it tells
 # the records written, lost (a record whose gain does not join it to the one before) and
 # malformed (not one whole record line), and the program's resident memory at the start and
-# the end. Run it under a display of its own: scripts/with-display --private bench/soak.sh ...
+# the end. Run it under a display of its own:
+#   scripts/with-display --private bench/soak.sh BUILD_DIR WORKDIR [SECONDS [SPEED]]
 set -euo pipefail
 build=$(cd "$1" && pwd)
 work=$2
 duration=${3:-3600}
+speed=${4:-1}
 export LC_ALL=C.UTF-8
 rm -rf "$work"
 mkdir -p "$work/home" "$work/tmp"
@@ -46,13 +50,22 @@ gameInFront() {
 send() { echo "$1" >"$fifo"; }
 
 startSim
-"$build/src/mirvalto" --home "$home" 2>"$work/stderr.txt" &
+monthStart=$(date +%Y-%m-01)
+if [ "$speed" = 1 ]; then
+    ratelog=$(date +"$home/log/給与明細%Y%m月.txt")
+    "$build/src/mirvalto" --home "$home" 2>"$work/stderr.txt" &
+else
+    ratelog=$(date -d "$monthStart" +"$home/log/給与明細%Y%m月.txt")
+    # The preload rather than the faketime program, so that the process watched is the program.
+    LD_PRELOAD=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -1) \
+        FAKETIME="@$monthStart 00:00:00 x$speed" \
+        "$build/src/mirvalto" --home "$home" 2>"$work/stderr.txt" &
+fi
 mvpid=$!
 pids+=($mvpid)
 rss() { awk '/^VmRSS/ {print $2}' "/proc/$mvpid/status"; }
 sleep 5
 gameInFront
-ratelog=$(date +"$home/log/給与明細%Y%m月.txt")
 faults=0 fault=""
 start=$(date +%s)
 rssStart=""

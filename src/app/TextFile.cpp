@@ -11,6 +11,24 @@ Status failure(int n, const std::string& what) {
     return n == 0 ? Status() : Status(Error::fromErrno(n, what));
 }
 
+// Hands the rest of an open file to take, a chunk at a time, until the end or a failure.
+Status readChunks(files::File& file, const std::string& path,
+                  const std::function<Status(std::string_view chunk)>& take) {
+    char chunk[65536];
+    for (;;) {
+        std::size_t got = 0;
+        if (int n = file.read(chunk, sizeof chunk, got)) {
+            return failure(n, "cannot read " + path);
+        }
+        if (got == 0) {
+            return {};
+        }
+        if (Status taken = take({chunk, got}); !taken.ok()) {
+            return taken;
+        }
+    }
+}
+
 std::string folderOf(const std::string& path) {
     auto slash = path.find_last_of(files::separators());
     if (slash == std::string::npos) {
@@ -46,18 +64,29 @@ Status writeLine(const std::string& path, std::string_view line, LineMode mode) 
     return written;
 }
 
-Status writeFileAtomic(const std::string& path, std::string_view bytes,
-                       const BeforeReplace& beforeReplace) {
+namespace {
+
+// Writes the bytes of a file in its temporary file and returns the outcome.
+using FillTemporary = std::function<Status(files::File& temp, const std::string& tempPath)>;
+
+// The replace of writeFileAtomic with the new bytes from fill.
+Status replaceAtomically(const std::string& path, const FillTemporary& fill,
+                         const BeforeReplace& beforeReplace) {
+    // A link (a file kept in a synced folder) stays a link: its final target is replaced.
+    std::string target;
+    if (int n = files::replacementTarget(path, target)) {
+        return failure(n, "cannot replace " + path);
+    }
     // A read-only file stays as it is, although the folder would let it be replaced.
-    if (int n = files::mayReplace(path)) {
+    if (int n = files::mayReplace(target)) {
         return failure(n, "cannot replace " + path);
     }
     files::File file;
     std::string temp;
-    if (int n = file.createTemporary(path, temp)) {
-        return failure(n, "cannot create a temporary file beside " + path);
+    if (int n = file.createTemporary(target, temp)) {
+        return failure(n, "cannot create a temporary file beside " + target);
     }
-    Status status = failure(file.write(bytes), "cannot write " + temp);
+    Status status = fill(file, temp);
     if (status.ok()) {
         status = failure(file.sync(), "cannot sync " + temp);
     }
@@ -68,15 +97,27 @@ Status writeFileAtomic(const std::string& path, std::string_view bytes,
         status = beforeReplace();
     }
     if (status.ok()) {
-        status = failure(files::replace(temp, path), "cannot replace " + path);
+        status = failure(files::replace(temp, target), "cannot replace " + target);
     }
     if (!status.ok()) {
         (void)files::remove(temp);
         return status;
     }
     // Make the replace itself durable; a folder that cannot be synced does not undo the write.
-    files::syncFolder(folderOf(path));
+    files::syncFolder(folderOf(target));
     return {};
+}
+
+}  // namespace
+
+Status writeFileAtomic(const std::string& path, std::string_view bytes,
+                       const BeforeReplace& beforeReplace) {
+    return replaceAtomically(
+        path,
+        [&](files::File& temp, const std::string& tempPath) {
+            return failure(temp.write(bytes), "cannot write " + tempPath);
+        },
+        beforeReplace);
 }
 
 Status writeTextFileAtomic(const std::string& path, std::string_view utf8Text,
@@ -84,23 +125,24 @@ Status writeTextFileAtomic(const std::string& path, std::string_view utf8Text,
     return writeFileAtomic(path, toCp932(utf8Text), beforeReplace);
 }
 
-Result<std::string> readFileBytes(const std::string& path) {
+Result<std::string> readFileBytes(const std::string& path, std::uint64_t maxBytes) {
     files::File file;
     if (int n = file.open(path, files::OpenMode::Read)) {
         return Error::fromErrno(n, "cannot open " + path);
     }
     std::string bytes;
-    char chunk[65536];
-    for (;;) {
-        std::size_t got = 0;
-        if (int n = file.read(chunk, sizeof chunk, got)) {
-            return Error::fromErrno(n, "cannot read " + path);
+    Status read = readChunks(file, path, [&](std::string_view chunk) -> Status {
+        if (chunk.size() > maxBytes - bytes.size()) {
+            return Error{kFileTooLargeError,
+                         "more than " + std::to_string(maxBytes) + " bytes in " + path};
         }
-        if (got == 0) {
-            return bytes;
-        }
-        bytes.append(chunk, got);
+        bytes += chunk;
+        return {};
+    });
+    if (!read.ok()) {
+        return read.error();
     }
+    return bytes;
 }
 
 std::vector<std::string> splitLines(std::string_view text) {
@@ -128,7 +170,17 @@ Result<std::vector<std::string>> readLines(const std::string& path) {
 }
 
 Status copyFile(const std::string& from, const std::string& to) {
-    return failure(files::copy(from, to), "cannot copy " + from + " to " + to);
+    files::File source;
+    if (int n = source.open(from, files::OpenMode::Read)) {
+        return failure(n, "cannot open " + from);
+    }
+    return replaceAtomically(to,
+                             [&](files::File& temp, const std::string& tempPath) {
+                                 return readChunks(source, from, [&](std::string_view chunk) {
+                                     return failure(temp.write(chunk), "cannot write " + tempPath);
+                                 });
+                             },
+                             {});
 }
 
 }  // namespace mv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -30,22 +31,29 @@ using BeforeReplace = std::function<Status()>;
 
 // Replaces path by bytes in one piece: a temporary file in the same folder (path + ".tmp"),
 // fsync, rename. A failure at any step leaves the old file as it was; a read-only file is not
-// replaced. The new file keeps the old one's mode.
+// replaced. The new file keeps the old one's mode. Where path is a symbolic link, the file the
+// links end at is replaced and the links stay; a loop of links, a folder or anything else
+// but a regular file at their end is an error.
 Status writeFileAtomic(const std::string& path, std::string_view bytes,
                        const BeforeReplace& beforeReplace = {});
 // The same for a UTF-8 text (already holding its CR LF line ends), written as code page 932.
 Status writeTextFileAtomic(const std::string& path, std::string_view utf8Text,
                            const BeforeReplace& beforeReplace = {});
 
-// The file's bytes. A missing file or anything but a regular file at path is an error.
-Result<std::string> readFileBytes(const std::string& path);
+// The error number of a file larger than its reader takes.
+inline constexpr int kFileTooLargeError = 1001;
+
+// The file's bytes. A missing file, anything but a regular file at path, or a file of more
+// than maxBytes is an error; no more than maxBytes are ever read.
+Result<std::string> readFileBytes(const std::string& path, std::uint64_t maxBytes = UINT64_MAX);
 // A text split into lines at CR LF or LF. A line end at the very end makes no extra empty line
 // ("a\r\nb\r\n" and "a\r\nb" are both {"a", "b"}).
 std::vector<std::string> splitLines(std::string_view text);
 // The file decoded from code page 932 and split by splitLines.
 Result<std::vector<std::string>> readLines(const std::string& path);
 
-// Copies from over to, replacing an existing file.
+// Copies from over to, replacing an existing file as writeFileAtomic does: to is the whole
+// copy or stays as it was. Only a regular file is copied.
 Status copyFile(const std::string& from, const std::string& to);
 
 }  // namespace mv

@@ -74,12 +74,16 @@ std::optional<ConfigMode> readStep(const ConfigContext& config) {
     }
 
     if (trap.tripped()) {
-        ask(config,
-            kUnreadable + kCrLf + "　　以前のファイルは「MV2ConfigBack.ini」で保存されます。" +
-                kCrLf,
-            kReadTitle, MsgButtons::Ok);
-        // A backup that cannot be made is not worth a message of its own; the reset follows.
-        (void)copyFile(path, configPath(config, kConfigBackupName));
+        // Only a backup that was made is promised: a FIFO or a device where the file belongs
+        // has nothing to keep, and a full disk keeps nothing.
+        if (copyFile(path, configPath(config, kConfigBackupName)).ok()) {
+            ask(config,
+                kUnreadable + kCrLf + "　　以前のファイルは「MV2ConfigBack.ini」で保存されます。" +
+                    kCrLf,
+                kReadTitle, MsgButtons::Ok);
+        } else {
+            ask(config, kUnreadable, kReadTitle, MsgButtons::Ok);
+        }
         trap.finish(config.debug, "ConfigFile");
         return ConfigMode::Reset;
     }

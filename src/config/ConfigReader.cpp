@@ -187,7 +187,7 @@ constexpr int kShortestTarget = 4;
 
 std::optional<std::vector<std::string>> configFileLines(const std::string& path, ErrorTrap& trap,
                                                         ConfigEncoding* encoding) {
-    auto bytes = readFileBytes(path);
+    auto bytes = readFileBytes(path, kSettingsFileMaxBytes);
     if (!bytes) {
         trap.note(bytes.error());
         return std::nullopt;

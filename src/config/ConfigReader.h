@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,9 @@ std::optional<std::string> readConfigLines(const std::vector<std::string>& lines
 inline constexpr const char* kConfigFileName = "MV2KConfig.ini";
 inline constexpr const char* kConfigBackupName = "MV2ConfigBack.ini";
 inline constexpr const char* kOldConfigFileName = "MV2Config.ini";
+// The most of a settings file that is read (this one, the older one and Mirvalto.ini): a
+// real one holds a few kilobytes, and a larger file is unreadable rather than read whole.
+inline constexpr std::uint64_t kSettingsFileMaxBytes = 1 << 20;
 
 // A configuration file's lines (decoded by decodeConfigBytes); nullopt, with the failure noted
 // in trap, when it cannot be read. encoding, when given, tells how the file was written.

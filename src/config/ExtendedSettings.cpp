@@ -7,6 +7,7 @@
 
 #include "app/Paths.h"
 #include "app/TextFile.h"
+#include "config/ConfigReader.h"
 
 namespace mv {
 namespace {
@@ -117,7 +118,7 @@ Result<ExtendedSettings> loadExtendedSettings(const std::string& folder) {
         }
         return defaults;
     }
-    Result<std::string> bytes = readFileBytes(path);
+    Result<std::string> bytes = readFileBytes(path, kSettingsFileMaxBytes);
     if (!bytes) {
         return bytes.error();
     }
@@ -127,7 +128,7 @@ Result<ExtendedSettings> loadExtendedSettings(const std::string& folder) {
 Status saveExtendedSettings(const std::string& folder, const ExtendedSettings& values) {
     const std::string path = joinPath(folder, kExtendedSettingsFileName);
     ExtendedSettingsFile file;
-    if (Result<std::string> bytes = readFileBytes(path)) {
+    if (Result<std::string> bytes = readFileBytes(path, kSettingsFileMaxBytes)) {
         file = parseExtendedSettings(bytes.value());
     }
     file.values = values;

@@ -52,11 +52,14 @@ bool exists(const std::string& path);
 int mayReplace(const std::string& path);
 // Creates one folder; an existing folder counts as created.
 int createFolder(const std::string& path);
+// The file that replacing path must replace: path itself, or, where path is a symbolic link,
+// the file its chain of links ends at (which need not exist yet), so that a replacement
+// written beside it and renamed over it leaves the links as they are. A chain that loops or
+// ends at anything but a regular file is an error.
+int replacementTarget(const std::string& path, std::string& target);
 // Moves from over to in one step, replacing an existing to.
 int replace(const std::string& from, const std::string& to);
 int remove(const std::string& path);
-// Copies from over to, replacing an existing to.
-int copy(const std::string& from, const std::string& to);
 // Makes the entries of a folder (a finished replace) durable, where the system needs that.
 void syncFolder(const std::string& path);
 

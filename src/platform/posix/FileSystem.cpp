@@ -164,18 +164,44 @@ int createFolder(const std::string& path) {
     return ::mkdir(path.c_str(), 0777) == 0 || errno == EEXIST ? 0 : errno;
 }
 
+int replacementTarget(const std::string& path, std::string& target) {
+    // As many links as the system itself follows before it calls the chain a loop.
+    constexpr int kMaxLinks = 40;
+    std::filesystem::path at = path;
+    for (int links = 0;; ++links) {
+        struct stat st;
+        if (::lstat(at.c_str(), &st) != 0) {
+            if (errno != ENOENT) {
+                return errno;
+            }
+            break;  // a new file, or the missing end of a dangling link
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            if (!S_ISREG(st.st_mode)) {
+                return S_ISDIR(st.st_mode) ? EISDIR : ENOTSUP;
+            }
+            break;
+        }
+        if (links == kMaxLinks) {
+            return ELOOP;
+        }
+        std::error_code error;
+        const std::filesystem::path next = std::filesystem::read_symlink(at, error);
+        if (error) {
+            return error.value();
+        }
+        at = next.is_absolute() ? next : at.parent_path() / next;
+    }
+    target = at.string();
+    return 0;
+}
+
 int replace(const std::string& from, const std::string& to) {
     return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
 int remove(const std::string& path) {
     return ::unlink(path.c_str()) == 0 ? 0 : errno;
-}
-
-int copy(const std::string& from, const std::string& to) {
-    std::error_code error;
-    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
-    return error.value();
 }
 
 void syncFolder(const std::string& path) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The options dialog end to end: "設定" from the keyboard, the capture period changed through
 # the numeric input and saved (one line of the file changes), "読 込", the level-up/death
-# watch started only by "戻 る", and "初期化" writing the default file.
+# watch started only by "戻 る", and "初期化" writing the default file. The file is a link into
+# a synced folder: every save writes the file it names, and the link stays.
 #   options.sh MIRVALTO KARVU_SIM MIRVALTO_CONFIG DEFAULT_FILE WORKDIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -9,6 +10,9 @@ source "$here/lib.sh"
 mv=$1 sim=$2 config=$3 golden=$4 work=$5
 
 freshHome "$work" "$config" AutoStart=1 StartDelay=0 DoHLInterval=200
+mkdir "$work/synced"
+mv "$home/MV2KConfig.ini" "$work/synced/"
+ln -s ../synced/MV2KConfig.ini "$home/MV2KConfig.ini"
 
 startStandIn "$sim" --level 10 --exp 12.34 --money 1000 --control "$work/sim.fifo"
 "$mv" --home "$home" &
@@ -54,6 +58,7 @@ changes=$(diff "$work/before.ini" "$file" || true)
 [ "$(printf '%s\n' "$changes" | head -1)" = "6c6" ] || fail "the file changed elsewhere: $changes"
 [ "$(printf '%s\n' "$changes" | grep -c '^[<>]')" = 2 ] || fail "more than one line changed: $changes"
 printf '%s\n' "$changes" | grep -q '^>      30 ,  ' || fail "the new period is not in the file: $changes"
+[ -L "$file" ] || fail "the link was replaced by a file"
 
 # The watch switched on by "読 込" from a file that has it on does not run before "戻 る".
 "$config" "$home" AutoStart=1 StartDelay=0 DoHLInterval=200 DoHLCheckExec=1
@@ -97,7 +102,8 @@ waitFor 10 logged 'Initializing ConfigFile ･･･ End ' || fail "初期化 di
     printf 'Mirvalto  for KARVU Client 2.0    Ver.2.20\r\n'
     tail -n +2 "$golden" | sed "s#@PROGRAM_FOLDER@#$home#"
 } >"$work/default.ini"
-cmp "$work/default.ini" "$file" || fail "初期化 did not write the default file"
+cmp "$work/default.ini" "$work/synced/MV2KConfig.ini" || fail "初期化 did not write the default file"
+[ -L "$file" ] || fail "初期化 replaced the link by a file"
 
 endClicked() { logged 'Click : END '; }
 menuCommand "$main" endClicked Return Down Return || fail "終了 did not run"

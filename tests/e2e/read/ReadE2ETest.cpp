@@ -345,6 +345,16 @@ TEST_F(ReadE2ETest, HostileConfigurationsAnswerPromptlyInBoundedMemory) {
         EXPECT_LT(outcome.peakKb, 100 * 1024);
         EXPECT_TRUE(fs::is_fifo(config) || fs::is_directory(config));
     }
+    // A file of 100 MB (a valid configuration, then zeros): more than a configuration can
+    // hold, so it is unreadable after its first mebibyte and the defaults read the window.
+    fs::remove_all(config);
+    test::writeConfig(home.string(), Settings{});
+    fs::resize_file(config, 100 << 20);
+    const Outcome huge = read();
+    EXPECT_EQ(huge.code, 0) << huge.err;
+    EXPECT_EQ(huge.out, kAllThree);
+    EXPECT_LT(huge.seconds, 0.2);
+    EXPECT_LT(huge.peakKb, 60 * 1024);
 }
 
 TEST_F(ReadE2ETest, CopiesArePixelExactAndZeroOutsideTheWindow) {

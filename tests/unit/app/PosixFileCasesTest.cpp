@@ -101,17 +101,32 @@ TEST(TextFile, KilledWritesLeaveTheFileWholeAndNoTemporaryFiles) {
     EXPECT_EQ(names(dir.path()), std::vector<std::string>{"MV2KConfig.ini"});
 }
 
-// The debug log on a full disk: nothing can be written, and the previous run's log stays.
+// The debug log on a full disk: nothing can be written, and the previous run's log stays. So
+// does an older backup, whole; without one, none appears, and no temporary file is left.
 TEST(DebugLog, APreviousLogOnAFullDiskIsKept) {
     const std::string previousRun = "2007/03/08 10:00:00 " + std::string(300, 'p') + "\r\n";
-    test::TestFolder dir;
-    test::TestApp t(dir.path());
-    writeBytes(dir.file("debug.txt"), previousRun);
-    {
-        test::FileSizeLimit full(100);
-        DebugLog(t.app, "Starting Program  Mirvalto", 1);
+    const std::string olderBackup = "2007/03/07 10:00:00 " + std::string(50, 'o') + "\r\n";
+    for (bool backedUp : {true, false}) {
+        SCOPED_TRACE(backedUp ? "an older backup" : "no backup");
+        test::TestFolder dir;
+        test::TestApp t(dir.path());
+        writeBytes(dir.file("debug.txt"), previousRun);
+        if (backedUp) {
+            writeBytes(dir.file("debugBackUp.txt"), olderBackup);
+        }
+        {
+            test::FileSizeLimit full(100);
+            DebugLog(t.app, "Starting Program  Mirvalto", 1);
+        }
+        EXPECT_EQ(readBytes(dir.file("debug.txt")), previousRun);
+        if (backedUp) {
+            EXPECT_EQ(readBytes(dir.file("debugBackUp.txt")), olderBackup);
+        }
+        const std::vector<std::string> kept =
+            backedUp ? std::vector<std::string>{"debug.txt", "debugBackUp.txt"}
+                     : std::vector<std::string>{"debug.txt"};
+        EXPECT_EQ(names(dir.path()), kept);
     }
-    EXPECT_EQ(readBytes(dir.file("debug.txt")), previousRun);
 }
 
 }  // namespace

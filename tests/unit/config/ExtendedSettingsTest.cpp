@@ -58,5 +58,13 @@ TEST(ExtendedSettings, TheFirstStartWritesTheDefaults) {
     EXPECT_EQ(readFileBytes(path).value(), "StatusLine=1\r\nStatusWindowMinutes=15\r\nLater=1\r\n");
 }
 
+// A file larger than a mebibyte is not read: it is an error, and the start takes the defaults.
+TEST(ExtendedSettings, AnOversizedFileIsAnError) {
+    test::TestFolder folder;
+    const std::string path = folder.file(kExtendedSettingsFileName);
+    test::writeBytes(path, "StatusWindowMinutes=15\r\n" + std::string(1 << 20, '#'));
+    EXPECT_FALSE(loadExtendedSettings(folder.path()).ok());
+}
+
 }  // namespace
 }  // namespace mv

@@ -79,6 +79,8 @@ TEST(UnreadableConfig, EndsInDefaultsAndAFreshFile) {
          }},
         {"a very long line",
          edited([](auto& l, auto&) { l[6] = std::string(1 << 20, '7') + ","; })},
+        {"a whole file followed by more than a mebibyte",
+         [](const ConfigScene& scene) { return scene.defaultBytes() + std::string(1 << 20, ' '); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -129,6 +131,7 @@ TEST(UnreadableConfig, ATargetAcceptedBeforeTheFailureStands) {
     EXPECT_EQ(scene.text(kConfigFileName), joinCrLf(expected));
 }
 
+// A folder has nothing to back up: none is promised or made, and the folder stays.
 TEST(UnreadableConfig, AFolderInPlaceOfTheFile) {
     ConfigScene scene;
     std::filesystem::create_directory(scene.path(kConfigFileName));
@@ -139,7 +142,8 @@ TEST(UnreadableConfig, AFolderInPlaceOfTheFile) {
 
     const auto asked = scene.questionTexts();
     ASSERT_EQ(asked.size(), 4u);
-    EXPECT_EQ(asked[0], kUnreadable);
+    EXPECT_EQ(asked[0], kUnreadableImport);
+    EXPECT_FALSE(std::filesystem::exists(scene.path(kConfigBackupName)));
     EXPECT_EQ(asked[3], "設定をファイルに保存できませんでした。");
     Settings expected = defaultsFor(scene);
     expected.CaptureArea = {{{56, 26, 30, 9}, {296, 574, 38, 11}, {622, 401, 74, 11}}};

@@ -107,7 +107,7 @@ TEST(Win32Shell, StartsAProgramWhoseNameAShellWouldSplitAsItself) {
     const std::string companion = dir + "\\run & go; now.exe";
     wchar_t self[MAX_PATH];
     DWORD n = ::GetModuleFileNameW(nullptr, self, MAX_PATH);
-    ASSERT_EQ(files::copy(fromWide({self, n}), companion), 0);
+    ASSERT_TRUE(copyFile(fromWide({self, n}), companion).ok());
 
     const std::string record = folder.file("record.txt");
     ::SetEnvironmentVariableW(L"MV_CHILD_RECORD", toWide(record).c_str());
