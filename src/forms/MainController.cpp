@@ -202,6 +202,11 @@ void MainController::menuOption() {
     m_view.showOptions();
 }
 
+void MainController::dropGraphBuffer() {
+    m_graphBuffer.reset();
+    m_view.graphBufferDropped();
+}
+
 void MainController::createGraphBuffer() {
     Clock& clock = *m_app.ports.clock;
     m_graphBuffer = std::make_unique<GraphBuffer>([&clock] { return dayCount(clock.localTime()); });

@@ -11,6 +11,7 @@
 #include "gesture/GestureHost.h"
 #include "graph/GraphView.h"
 #include "graph/GraphBuffer.h"
+#include "forms/OptionsHost.h"
 #include "measurement/Measurement.h"
 #include "measurement/MeasurementHost.h"
 #include "watch/LevelUpWatch.h"
@@ -68,11 +69,18 @@ class MainView {
     virtual void showHistory() = 0;
     // A record went to the rate log: an open history reads the logs again.
     virtual void rateLogChanged() = 0;
+    // DebugItemDisplay: the debug strip and the previews shown or hidden.
+    virtual void DebugItemDisplay(bool dispMode) = 0;
+    // The window's own width in pixels; setting it lays the window out again.
+    virtual int windowWidth() const = 0;
+    virtual void setWindowWidth(int width) = 0;
+    // The graph buffer is gone: the graph shows it no more.
+    virtual void graphBufferDropped() = 0;
 };
 
 // The main window's procedures as plain logic: its load step, the logging commands, the
 // temporary stop and the closing steps. The window widget binds and paints what this holds.
-class MainController : public MeasurementHost, public GestureHost {
+class MainController : public MeasurementHost, public GestureHost, public OptionsHost {
   public:
     static constexpr int kTempStopWaitSec = 10;
     static constexpr int kPrintScreenWaitMs = 10000;
@@ -114,9 +122,6 @@ class MainController : public MeasurementHost, public GestureHost {
     void menuHistory();
     // "設定": the options dialog.
     void menuOption();
-    // A new, empty graph buffer in place of the one there was; dropping loses the samples.
-    void createGraphBuffer();
-    void dropGraphBuffer() { m_graphBuffer.reset(); }
     // "終了": the closing steps after its click line.
     void menuEnd();
     // The closing steps; the close box runs them directly. A second call does nothing.
@@ -125,10 +130,8 @@ class MainController : public MeasurementHost, public GestureHost {
     // The status line: the recent window's rates and the time to the next level while logging.
     std::string statusLineText() const;
 
-    // The gesture window, loaded at start-up when Gesture is on; the options dialog's check
-    // box loads and unloads it. A second load does nothing.
-    void loadGestureWindow() { m_gestureWindow.load(); }
-    void unloadGestureWindow() { m_gestureWindow.unload(); }
+    // The gesture window, loaded at start-up when Gesture is on (the options dialog's check box
+    // loads and unloads it through OptionsHost).
     FormDirectX& gestureWindow() { return m_gestureWindow; }
 
     bool SuspendMode() const override { return m_suspendMode; }
@@ -153,6 +156,20 @@ class MainController : public MeasurementHost, public GestureHost {
     void watchDropBase() override { m_watch.dropBase(); }
     void setBusyPointer(bool busy) override { m_view.setBusyPointer(busy); }
     void rateLogRecorded(const std::string& record) override;
+
+    // OptionsHost: the options dialog's changes to the main window and what it owns.
+    void DebugItemDisplay(bool dispMode) override { m_view.DebugItemDisplay(dispMode); }
+    int mainWindowWidth() const override { return m_view.windowWidth(); }
+    void setMainWindowWidth(int width) override { m_view.setWindowWidth(width); }
+    bool hasGraphBuffer() const override { return m_graphBuffer != nullptr; }
+    // A new, empty graph buffer in place of the one there was; dropping loses the samples.
+    void createGraphBuffer() override;
+    void dropGraphBuffer() override;
+    // A second load does nothing.
+    void loadGestureWindow() override { m_gestureWindow.load(); }
+    void unloadGestureWindow() override { m_gestureWindow.unload(); }
+    void applyWatchSettings() override { m_watch.applySettings(); }
+    void showMainWindow() override { m_view.showWindow(); }
 
     // GestureHost
     bool loggingActive() const override { return m_measurement.logging(); }

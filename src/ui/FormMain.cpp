@@ -485,7 +485,7 @@ NumberInput& FormMain::numberInput() {
 
 void FormMain::showOptions() {
     if (!m_options) {
-        m_options = std::make_unique<FormOption>(m_app, *this, numberInput(), this);
+        m_options = std::make_unique<FormOption>(m_app, *m_controller, numberInput(), this);
     }
     m_options->open();
 }
@@ -507,39 +507,12 @@ void FormMain::rateLogChanged() {
     }
 }
 
-void FormMain::setMainWindowWidth(int width) {
+void FormMain::setWindowWidth(int width) {
     resize(width, height());
 }
 
-bool FormMain::hasGraphBuffer() const {
-    return m_controller->graphBuffer() != nullptr;
-}
-
-void FormMain::createGraphBuffer() {
-    m_controller->createGraphBuffer();
-}
-
-void FormMain::dropGraphBuffer() {
-    m_controller->dropGraphBuffer();
+void FormMain::graphBufferDropped() {
     m_graph->update();
-}
-
-void FormMain::loadGestureWindow() {
-    m_controller->loadGestureWindow();
-}
-
-void FormMain::unloadGestureWindow() {
-    m_controller->unloadGestureWindow();
-}
-
-void FormMain::applyWatchSettings() {
-    m_controller->watch().applySettings();
-}
-
-void FormMain::showMainWindow() {
-    show();
-    raise();
-    activateWindow();
 }
 
 }  // namespace mv

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "forms/MainController.h"
-#include "forms/OptionsHost.h"
 
 class QAction;
 class QFrame;
@@ -27,7 +26,7 @@ class NumberInput;
 // The main window: the result panel, the temporary stop, the read values with their previews,
 // the log box and the rate graph, and the menu bar with every command. Its procedures live in
 // MainController; this class lays the controls out and mirrors the controller's state.
-class FormMain : public QMainWindow, public MainView, public OptionsHost {
+class FormMain : public QMainWindow, public MainView {
     Q_OBJECT
   public:
     // endProcess runs after the final unload step and ends the process.
@@ -64,18 +63,11 @@ class FormMain : public QMainWindow, public MainView, public OptionsHost {
     void rateLogChanged() override;
     FormHistory* history() const { return m_history.get(); }
 
-    // OptionsHost
     // DebugItemDisplay: shows or hides the debug strip and the previews and fits the log box.
     void DebugItemDisplay(bool dispMode) override;
-    int mainWindowWidth() const override { return width(); }
-    void setMainWindowWidth(int width) override;
-    bool hasGraphBuffer() const override;
-    void createGraphBuffer() override;
-    void dropGraphBuffer() override;
-    void loadGestureWindow() override;
-    void unloadGestureWindow() override;
-    void applyWatchSettings() override;
-    void showMainWindow() override;
+    int windowWidth() const override { return width(); }
+    void setWindowWidth(int width) override;
+    void graphBufferDropped() override;
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

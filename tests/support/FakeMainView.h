@@ -33,6 +33,10 @@ class FakeView : public MainView {
     void showOptions() override { ++optionShowings; }
     void showHistory() override { ++historyShowings; }
     void rateLogChanged() override { ++rateLogChanges; }
+    void DebugItemDisplay(bool) override {}
+    int windowWidth() const override { return width; }
+    void setWindowWidth(int w) override { width = w; }
+    void graphBufferDropped() override {}
 
     std::function<void()> onStripChanged;
     std::string caption;
@@ -45,6 +49,7 @@ class FakeView : public MainView {
     int optionShowings = 0;
     int historyShowings = 0;
     int rateLogChanges = 0;
+    int width = 0;
     std::vector<std::uint64_t> panelRepaints;
 
   private:

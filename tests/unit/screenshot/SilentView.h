@@ -22,6 +22,10 @@ class SilentView : public MainView {
     void showOptions() override {}
     void showHistory() override {}
     void rateLogChanged() override {}
+    void DebugItemDisplay(bool) override {}
+    int windowWidth() const override { return 0; }
+    void setWindowWidth(int) override {}
+    void graphBufferDropped() override {}
 
     bool shown = false;
 };
