@@ -5,10 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <cstdlib>
 #include <memory>
 
 #include "CpuTime.h"
+#include "BenchApplication.h"
 #include "run/App.h"
 #include "run/LogBox.h"
 #include "platform/fake/GameScreen.h"
@@ -19,22 +19,8 @@
 
 namespace {
 
-// Never destroyed: Qt's objects must not outlive their application in the exit handlers.
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "QtCaptureCycleBench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY")) {
-            setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        }
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
-
 void BM_CaptureCycleWithAFullLog(benchmark::State& state) {
-    QApplication& qt = application();
+    QApplication& qt = benchApplication();
     mv::test::TestFolder folder;
     mv::test::FakePorts fakes;
     mv::App app;

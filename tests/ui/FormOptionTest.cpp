@@ -296,5 +296,56 @@ TEST_F(FormOptionTest, AreaPageTestsTheAreasAndOpensTheDigitLearning) {
     EXPECT_TRUE(shown);
 }
 
+// The top-level window of that name once it shows; nullptr when none does.
+QWidget* shownWindow(const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QString::fromUtf8(name) && w->isVisible()) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(FormOptionTest, ThePickersRectanglesReachTheFieldsAndItsLearningOpensTheDigitLearning) {
+    Settings drawn;
+    drawn.CaptureArea = {{{400, 100, 30, 9}, {120, 500, 38, 11}, {600, 300, 74, 11}}};
+    run.windows.addWindow(kDefaultTargetWindowName,
+                          GameScreen::render(drawn, {125, 5678, 1234567}, 800, 600));
+    dialog.open();
+    control<QTabBar>("tabOption")->setCurrentIndex(3);
+
+    bool picked = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* picker = shownWindow("FormAreaPicker");
+        ASSERT_TRUE(picker);
+        picker->findChild<QLineEdit*>(QStringLiteral("txtPickerValues"))
+            ->setText(QStringLiteral("125 56.78% 1234567"));
+        picker->findChild<QPushButton*>(QStringLiteral("cmdPickerDetect"))->click();
+        picker->findChild<QPushButton*>(QStringLiteral("cmdPickerOk"))->click();
+        picked = true;
+    });
+    control<QAbstractButton>("cmdPickAreas")->click();
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(text("lblCapture_sx0"), "400");
+    EXPECT_EQ(text("lblCapture_ex2"), "45");
+    EXPECT_EQ(run.app.settings.CaptureArea[1], (CaptureRect{120, 500, 32, 11}));
+
+    bool learning = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* picker = shownWindow("FormAreaPicker");
+        ASSERT_TRUE(picker);
+        QTimer::singleShot(0, [&] {
+            QWidget* digits = shownWindow("FormDigitLearning");
+            learning = digits != nullptr;
+            if (digits) {
+                digits->close();
+            }
+        });
+        picker->findChild<QPushButton*>(QStringLiteral("cmdPickerLearn"))->click();
+    });
+    control<QAbstractButton>("cmdPickAreas")->click();
+    EXPECT_TRUE(learning);
+}
+
 }  // namespace
 }  // namespace mv
