@@ -80,6 +80,7 @@ bool DigitLearning::ink(int area, int column, int row) const {
 std::array<std::string, kAreaCount> DigitLearning::learn(
     const std::array<std::string, kAreaCount>& typed) {
     std::array<std::string, kAreaCount> lines;
+    m_changed = false;
     for (int area = 0; area < kAreaCount; ++area) {
         const std::string caption = std::string(kAreaCaptions[area]) + ": ";
         if (!m_captured) {
@@ -94,6 +95,7 @@ std::array<std::string, kAreaCount> DigitLearning::learn(
         DigitLesson lesson = learnDigits(m_app.settings, area, m_areas[area], *value);
         if (lesson.ok()) {
             adoptLesson(m_app.settings, area, lesson);
+            m_changed = true;
         }
         lines[area] = lessonLine(area, lesson);
     }

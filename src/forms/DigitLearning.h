@@ -35,10 +35,14 @@ class DigitLearning {
     // and what is still unknown, or why the area is unchanged. Nothing is learned before a
     // capture; a value that is not a number as the game shows it changes that area not.
     std::array<std::string, kAreaCount> learn(const std::array<std::string, kAreaCount>& typed);
+    // Whether the last learn changed an area: then the dialog says how the change is kept.
+    bool changed() const { return m_changed; }
+    static constexpr const char* kSaveNote = "「保 存」で設定ファイルに書き込みます";
 
   private:
     App& m_app;
     bool m_captured = false;
+    bool m_changed = false;
     std::string m_message;
     std::array<PatternText, kAreaCount> m_areas;
 };

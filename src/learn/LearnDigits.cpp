@@ -100,10 +100,21 @@ class Lesson {
             }
         }
         if (distances.empty()) {
-            return fail(LessonError::NoPair);
+            // One digit alone shows no pitch; the width that earlier lessons taught the area
+            // is its pitch, as the reading steps from glyph to glyph.
+            const int width = m_settings.PatternSize[m_area].Width;
+            bool taught = false;
+            for (int d = 0; d < kDelimiterGlyph; ++d) {
+                taught = taught || knownAt(stored(d), width);
+            }
+            if (!taught) {
+                return fail(LessonError::NoPair);
+            }
+            m_pitch = width;
+        } else {
+            std::sort(distances.begin(), distances.end());
+            m_pitch = std::max(1, static_cast<int>(distances[(distances.size() - 1) / 2] + 0.5));
         }
-        std::sort(distances.begin(), distances.end());
-        m_pitch = std::max(1, static_cast<int>(distances[(distances.size() - 1) / 2] + 0.5));
         m_result.pitch = m_pitch;
         for (Group& g : m_groups) {
             int k = 0;
@@ -346,10 +357,8 @@ void layOut(const ShownValue& value, const std::vector<Ink>& runs, std::size_t n
     }
 }
 
-}  // namespace
-
-DigitLesson learnDigits(const Settings& settings, int area, const PatternText& captured,
-                        const ShownValue& value) {
+DigitLesson learnAsTyped(const Settings& settings, int area, const PatternText& captured,
+                         const ShownValue& value) {
     const std::vector<Ink> runs = inkRuns(captured.columns());
     DigitLesson first;
     first.error = LessonError::FewerMarks;
@@ -377,6 +386,22 @@ DigitLesson learnDigits(const Settings& settings, int area, const PatternText& c
         }
     }
     return first;
+}
+
+}  // namespace
+
+DigitLesson learnDigits(const Settings& settings, int area, const PatternText& captured,
+                        const ShownValue& value) {
+    DigitLesson lesson = learnAsTyped(settings, area, captured, value);
+    // Grouping commas typed for a number that the game draws without them leave too few
+    // marks: then the digits alone are matched.
+    if (lesson.error != LessonError::FewerMarks || value.ungrouped.empty() ||
+        value.ungrouped == value.characters) {
+        return lesson;
+    }
+    ShownValue digitsAlone = value;
+    digitsAlone.characters = value.ungrouped;
+    return learnAsTyped(settings, area, captured, digitsAlone);
 }
 
 void adoptLesson(Settings& settings, int area, const DigitLesson& lesson) {

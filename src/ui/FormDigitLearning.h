@@ -20,6 +20,7 @@ class FormDigitLearning : public QDialog {
     Q_OBJECT
   public:
     static constexpr int kZoom = 4;
+    static constexpr int kValueWidth = 120;  // room for "1,234,567,890"
 
     explicit FormDigitLearning(App& app, QWidget* parent = nullptr);
 

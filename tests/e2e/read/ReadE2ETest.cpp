@@ -542,5 +542,27 @@ TEST_F(ReadE2ETest, LearnsASecondFontInFourRunsAndTheStandardOneBack) {
     EXPECT_EQ(read().out, "level: 42\nexp: 1\nmoney: 7\n");
 }
 
+// The help's own example, grouping commas and all, though the stand-in draws money without
+// them; then a level of one digit in a font the areas were taught, as a new character shows.
+TEST_F(ReadE2ETest, LearnsMoneyTypedWithCommasAndALevelOfOneDigit) {
+    using GameScreen::Font;
+    Outcome outcome = learn("125", "56.78%", "1,234,567");
+    EXPECT_EQ(outcome.code, 0) << outcome.out << outcome.err;
+
+    Settings wider;
+    wider.CaptureArea[1].ex = 50;  // room for the second font's experience
+    test::writeConfig(home.string(), wider);
+    send("font second");
+    ASSERT_TRUE(show({125, 5678, 1234567}, Font::Second));
+    outcome = learn("125", "56.78%", "1,234,567");
+    ASSERT_EQ(outcome.code, 0) << outcome.out << outcome.err;
+    ASSERT_TRUE(show({8, 5678, 1234567}, Font::Second));
+    outcome = learn("8", "56.78%", "1,234,567");
+    EXPECT_EQ(outcome.code, 0) << outcome.out << outcome.err;
+    EXPECT_NE(outcome.out.find("level: learned 8; still unknown"), std::string::npos)
+        << outcome.out;
+    EXPECT_EQ(read().out, "level: 8\nexp: 5678\nmoney: 1234567\n");
+}
+
 }  // namespace
 }  // namespace mv

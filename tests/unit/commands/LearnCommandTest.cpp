@@ -42,13 +42,13 @@ TEST_F(LearnCommandTest, LearnsTheSecondFontInRunsAndTellsWhatIsStillUnknown) {
     show({125, 5678, 1234567}, Font::Second);
     EXPECT_EQ(read(), "level: -\nexp: -\nmoney: -\n");
 
-    EXPECT_EQ(learn({"--learn", "125", "56.78%", "1,234,567"}), LearnCommand::kSomeNotLearned);
+    // The grouping commas typed are stepped over: the game draws the money without them.
+    EXPECT_EQ(learn({"--learn", "125", "56.78%", "1,234,567"}), LearnCommand::kAllLearned);
     EXPECT_EQ(out.str(),
               "level: learned 1 2 5; still unknown 0 3 4 6 7 8 9 (glyph width 7)\n"
               "exp: learned 5 6 7 8; still unknown 0 1 2 3 4 9 (glyph width 7)\n"
-              "money: unchanged: the area shows 7 separate marks of ink, too few for the 9 "
-              "characters typed\n");
-    EXPECT_EQ(read(), "level: 125\nexp: 5678\nmoney: -\n");
+              "money: learned 1 2 3 4 5 6 7; still unknown 0 8 9 (glyph width 7)\n");
+    EXPECT_EQ(read(), "level: 125\nexp: 5678\nmoney: 1234567\n");
 
     EXPECT_EQ(learn({"--home", home, "--learn", "125", "56.78", "1234567"}),
               LearnCommand::kAllLearned);

@@ -86,21 +86,28 @@ TEST(ShownValue, AsTyped) {
     struct Case {
         const char* typed;
         const char* characters;
+        const char* ungrouped;
         const char* reading;
     };
     const Case cases[] = {
-        {"125", "125", "125"},       {"56.78", "56.78", "5678"},
-        {"56.78%", "56.78", "5678"}, {"1,234,567", "1.234.567", "1234567"},
-        {"007", "007", "7"},         {"0.05", "0.05", "5"},
-        {"000", "000", "0"},
+        {"125", "125", "125", "125"},
+        {"56.78", "56.78", "56.78", "5678"},
+        {"56.78%", "56.78", "56.78", "5678"},
+        {"1,234,567", "1.234.567", "1234567", "1234567"},
+        {"1 234 567", "1234567", "1234567", "1234567"},
+        {"007", "007", "007", "7"},
+        {"0.05", "0.05", "0.05", "5"},
+        {"000", "000", "000", "0"},
     };
     for (const Case& c : cases) {
         auto value = parseShownValue(c.typed);
         ASSERT_TRUE(value) << c.typed;
         EXPECT_EQ(value->characters, c.characters) << c.typed;
+        EXPECT_EQ(value->ungrouped, c.ungrouped) << c.typed;
         EXPECT_EQ(value->reading, c.reading) << c.typed;
     }
-    for (const char* bad : {"", "%", ".", "12a", "1%2", "-5", " 12", "12%%", "１２"}) {
+    for (const char* bad :
+         {"", "%", ".", "12a", "1%2", "-5", " 12", "12 ", "1  2", "1 .2", "12 %", "12%%", "１２"}) {
         EXPECT_FALSE(parseShownValue(bad)) << bad;
     }
 }
@@ -201,8 +208,6 @@ TEST(LearnDigits, AValueThatIsNotWhatTheAreaShowsChangesNothing) {
         {kMoney, "56", "55", LessonError::TwoPatterns,
          "digit 5 is shown twice with different patterns: 000001BE0212021201E2 and "
          "000001FC0222022201CC"},
-        {kExp, "5.6%", "5.6", LessonError::NoPair,
-         "no two digits side by side: the glyph width cannot be measured"},
     };
     for (const Case& c : cases) {
         Settings s;
@@ -212,6 +217,53 @@ TEST(LearnDigits, AValueThatIsNotWhatTheAreaShowsChangesNothing) {
         EXPECT_EQ(describeLesson(lesson), c.says) << c.typed;
         EXPECT_EQ(s, before) << c.typed;
     }
+}
+
+// The help's own example: money typed with its grouping commas where the game draws none.
+TEST(LearnDigits, GroupingCommasTypedForDigitsAloneAreSteppedOver) {
+    const struct {
+        const char* shownText;
+        const char* typed;
+    } cases[] = {{"1234567", "1,234,567"}, {"1000", "1,000"}, {"1234567", "1 234 567"}};
+    for (const auto& c : cases) {
+        for (Font font : {Font::Standard, Font::Second}) {
+            Settings s;
+            DigitLesson lesson = learn(s, kMoney, c.shownText, font, c.typed);
+            EXPECT_TRUE(lesson.ok()) << c.typed << ": " << describeLesson(lesson);
+            EXPECT_EQ(readWith(s, kMoney, shown(s, kMoney, c.shownText, font)),
+                      parseShownValue(c.typed)->reading);
+        }
+    }
+    // A value that is not the one shown stays refused, commas or not.
+    Settings s;
+    for (const char* typed : {"1,234,568", "123456"}) {
+        EXPECT_FALSE(learn(s, kMoney, "1234567", Font::Standard, typed).ok()) << typed;
+    }
+    EXPECT_EQ(s, Settings{});
+}
+
+// A level of one digit (a new character) shows no pitch: the width the area was taught
+// serves, and a wrong digit is still refused once its pattern is known.
+TEST(LearnDigits, OneDigitLearnsAtTheWidthTheAreaWasTaught) {
+    Settings s = knowingNothing();
+    EXPECT_EQ(learn(s, kLevel, "8", Font::Second).error, LessonError::NoPair);
+    EXPECT_EQ(describeLesson(learn(s, kLevel, "8", Font::Second)),
+              "no two digits side by side: the glyph width cannot be measured");
+    ASSERT_TRUE(learn(s, kLevel, "125", Font::Second).ok());
+    DigitLesson eight = learn(s, kLevel, "8", Font::Second);
+    ASSERT_TRUE(eight.ok()) << describeLesson(eight);
+    EXPECT_EQ(eight.learned, std::vector<int>{8});
+    EXPECT_EQ(eight.width, 7);
+    for (const char* text : {"8", "18", "851"}) {
+        EXPECT_EQ(readWith(s, kLevel, shown(s, kLevel, text, Font::Second)), text);
+    }
+    const Settings before = s;
+    EXPECT_EQ(learn(s, kLevel, "5", Font::Second, "2").error, LessonError::KnownAsOther);
+    EXPECT_EQ(learn(s, kLevel, "8", Font::Second, "3").error, LessonError::KnownAsOther);
+    EXPECT_EQ(s, before);
+    // The default font knows its width from the start.
+    Settings defaults;
+    EXPECT_TRUE(learn(defaults, kExp, "5.6%", Font::Standard, "5.6").ok());
 }
 
 TEST(LearnDigits, TheDelimiterMustLieWithinTheReadingsReach) {
