@@ -11,7 +11,7 @@
 #include "gesture/GestureHost.h"
 #include "graph/GraphView.h"
 #include "graph/GraphBuffer.h"
-#include "forms/OptionsHost.h"
+#include "forms/OptionHost.h"
 #include "measurement/Measurement.h"
 #include "measurement/MeasurementHost.h"
 #include "watch/LevelUpWatch.h"
@@ -80,7 +80,7 @@ class MainView {
 
 // The main window's procedures as plain logic: its load step, the logging commands, the
 // temporary stop and the closing steps. The window widget binds and paints what this holds.
-class MainController : public MeasurementHost, public GestureHost, public OptionsHost {
+class MainController : public MeasurementHost, public GestureHost, public OptionHost {
   public:
     static constexpr int kTempStopWaitSec = 10;
     static constexpr int kPrintScreenWaitMs = 10000;
@@ -131,7 +131,7 @@ class MainController : public MeasurementHost, public GestureHost, public Option
     std::string statusLineText() const;
 
     // The gesture window, loaded at start-up when Gesture is on (the options dialog's check box
-    // loads and unloads it through OptionsHost).
+    // loads and unloads it through OptionHost).
     FormDirectX& gestureWindow() { return m_gestureWindow; }
 
     bool SuspendMode() const override { return m_suspendMode; }
@@ -157,7 +157,7 @@ class MainController : public MeasurementHost, public GestureHost, public Option
     void setBusyPointer(bool busy) override { m_view.setBusyPointer(busy); }
     void rateLogRecorded(const std::string& record) override;
 
-    // OptionsHost: the options dialog's changes to the main window and what it owns.
+    // OptionHost: the options dialog's changes to the main window and what it owns.
     void DebugItemDisplay(bool dispMode) override { m_view.DebugItemDisplay(dispMode); }
     int mainWindowWidth() const override { return m_view.windowWidth(); }
     void setMainWindowWidth(int width) override { m_view.setWindowWidth(width); }

@@ -80,7 +80,7 @@ bool opensInput(QEvent* event) {
 
 }  // namespace
 
-FormOption::FormOption(App& app, OptionsHost& host, NumberInput& numbers, QWidget* parent)
+FormOption::FormOption(App& app, OptionHost& host, NumberInput& numbers, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       m_app(app),
@@ -106,16 +106,16 @@ void FormOption::buildTop() {
         connect(b, &QPushButton::clicked, this,
                 [this, handler] { act([&] { (m_model.*handler)(); }); });
     };
-    button("cmdInit", "初期化", 8, &OptionsModel::cmdInit);
+    button("cmdInit", "初期化", 8, &OptionModel::cmdInit);
     auto* note =
         named(new QLabel(QStringLiteral("保存しないと次回起動時に設定が引継がれません。"), this),
               "lblSave");
     note->setGeometry(76, 8, kWidth - 76 - 3 * (kButtonWidth + 4) - 4, kButtonHeight);
     note->setAlignment(Qt::AlignCenter);
     const int right = kWidth - 8 - kButtonWidth;
-    button("cmdLoad", "読 込", right - 2 * (kButtonWidth + 4), &OptionsModel::cmdLoad);
-    button("cmdSave", "保 存", right - (kButtonWidth + 4), &OptionsModel::cmdSave);
-    button("cmdEnd", "戻 る", right, &OptionsModel::cmdEnd);
+    button("cmdLoad", "読 込", right - 2 * (kButtonWidth + 4), &OptionModel::cmdLoad);
+    button("cmdSave", "保 存", right - (kButtonWidth + 4), &OptionModel::cmdSave);
+    button("cmdEnd", "戻 る", right, &OptionModel::cmdEnd);
 }
 
 void FormOption::buildPages() {
@@ -276,7 +276,7 @@ void FormOption::showState() {
     for (const Bound& b : m_bound) {
         if (b.item->control < 0)
             continue;
-        const OptionsModel::ControlState& s = m_model.state(b.item->control);
+        const OptionModel::ControlState& s = m_model.state(b.item->control);
         switch (b.item->kind) {
             case ItemKind::Number:
                 static_cast<QLabel*>(b.widget)->setText(qtText(s.text));

@@ -3,8 +3,8 @@
 #include <QDialog>
 #include <vector>
 
-#include "forms/OptionsModel.h"
-#include "forms/OptionsView.h"
+#include "forms/OptionModel.h"
+#include "forms/OptionView.h"
 
 class QAbstractButton;
 class QButtonGroup;
@@ -16,28 +16,28 @@ namespace mv {
 
 struct App;
 class NumberInput;
-class OptionsHost;
+class OptionHost;
 
 // The options dialog "オプション": four buttons and a note on top, the tab strip with its four
-// page frames below. The pages are built from optionItems(); OptionsModel holds the rules.
+// page frames below. The pages are built from optionItems(); OptionModel holds the rules.
 // Created once, then shown and hidden; it blocks nothing and has no close box.
-class FormOption : public QDialog, public OptionsView {
+class FormOption : public QDialog, public OptionView {
     Q_OBJECT
   public:
     // The tab strip's place in the dialog; each page frame lies 1 px in from its left edge and
     // 21 px below its top, 3 px narrower and 29 px lower.
     static constexpr int kStripX = 8, kStripY = 40, kStripWidth = 560, kStripHeight = 330;
 
-    FormOption(App& app, OptionsHost& host, NumberInput& numbers, QWidget* parent = nullptr);
+    FormOption(App& app, OptionHost& host, NumberInput& numbers, QWidget* parent = nullptr);
     ~FormOption() override;
 
-    OptionsModel& model() { return m_model; }
+    OptionModel& model() { return m_model; }
     // The main window's "設定": the test images cleared, the dialog shown without blocking.
     void open();
     // The controls again from the model.
     void showState();
 
-    // OptionsView
+    // OptionView
     void hideDialog() override { hide(); }
     std::optional<std::string> browseFolder(const std::string& guide) override;
     std::optional<std::string> openProgram(const std::string& title,
@@ -69,7 +69,7 @@ class FormOption : public QDialog, public OptionsView {
     void act(F&& f);
 
     App& m_app;
-    OptionsModel m_model;
+    OptionModel m_model;
     QTabBar* m_tabs = nullptr;
     std::vector<QFrame*> m_pages;
     std::vector<Bound> m_bound;

@@ -18,7 +18,7 @@
 #include "forms/NumberInput.h"
 #include "platform/fake/GameScreen.h"
 #include "support/ProgramConfig.h"
-#include "support/RecordingOptionsHost.h"
+#include "support/RecordingOptionHost.h"
 #include "support/UiFixture.h"
 #include "ui/FormOption.h"
 
@@ -49,7 +49,7 @@ class FormOptionTest : public ::testing::Test {
 
     QApplication& qt = test::qtApp();
     test::FakeRun run;
-    test::RecordingOptionsHost host;
+    test::RecordingOptionHost host;
     QueuedNumbers numbers;
     FormOption dialog{run.app, host, numbers};
 };

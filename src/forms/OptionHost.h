@@ -3,9 +3,9 @@
 namespace mv {
 
 // What the options dialog changes in the main window and the parts it owns.
-class OptionsHost {
+class OptionHost {
   public:
-    virtual ~OptionsHost() = default;
+    virtual ~OptionHost() = default;
     // DebugItemDisplay: the debug strip and the previews shown or hidden.
     virtual void DebugItemDisplay(bool dispMode) = 0;
     // The main window's own width in pixels; setting it lays the window out again.

@@ -1,4 +1,4 @@
-#include "forms/OptionsModel.h"
+#include "forms/OptionModel.h"
 
 #include "run/App.h"
 #include "run/CaptureBeep.h"
@@ -8,8 +8,8 @@
 #include "config/ConfigFile.h"
 #include "run/AppConfig.h"
 #include "forms/NumberInput.h"
-#include "forms/OptionsHost.h"
-#include "forms/OptionsView.h"
+#include "forms/OptionHost.h"
+#include "forms/OptionView.h"
 #include "platform/Questions.h"
 
 namespace mv {
@@ -23,14 +23,14 @@ constexpr int kUncheckedFolderLength = 2;
 
 }  // namespace
 
-OptionsModel::OptionsModel(App& app, OptionsHost& host, NumberInput& numbers, OptionsView& view)
+OptionModel::OptionModel(App& app, OptionHost& host, NumberInput& numbers, OptionView& view)
     : m_app(app),
       m_host(host),
       m_numbers(numbers),
       m_view(view),
       m_states(optionControls().size()) {}
 
-bool OptionsModel::checkValue(int control) const {
+bool OptionModel::checkValue(int control) const {
     switch (optionControls()[control].run) {
         case RunValue::DebugMode:
             return m_app.DebugMode;
@@ -41,7 +41,7 @@ bool OptionsModel::checkValue(int control) const {
     }
 }
 
-int OptionsModel::choiceOf(int control) const {
+int OptionModel::choiceOf(int control) const {
     const FieldValue value = field(control).value(m_app.settings);
     const auto& choices = optionControls()[control].dialog.choices;
     for (std::size_t c = 0; c < choices.size(); ++c)
@@ -50,7 +50,7 @@ int OptionsModel::choiceOf(int control) const {
     return -1;
 }
 
-void OptionsModel::refresh() {
+void OptionModel::refresh() {
     // A message box of a handler hands the activation back while this refresh still runs.
     if (m_refreshing)
         return;
@@ -89,18 +89,18 @@ void OptionsModel::refresh() {
     m_refreshing = false;
 }
 
-void OptionsModel::showFileName() {
+void OptionModel::showFileName() {
     m_saveCsv = m_app.settings.SaveCsv ? ".CSV" : ".TXT";
     m_saveFileUnit = m_app.settings.SaveDistance ? "＋ ［開始年月］月" : "＋ ［開始年月日時分］";
 }
 
-void OptionsModel::setCheck(int control, bool checked) {
+void OptionModel::setCheck(int control, bool checked) {
     if (m_states[control].checked == checked)
         return;
     checkClick(control, checked);
 }
 
-void OptionsModel::checkClick(int control, bool checked) {
+void OptionModel::checkClick(int control, bool checked) {
     m_states[control].checked = checked;
     switch (optionControls()[control].run) {
         case RunValue::DebugMode:
@@ -156,7 +156,7 @@ void OptionsModel::checkClick(int control, bool checked) {
     }
 }
 
-void OptionsModel::setChoice(int control, int choice) {
+void OptionModel::setChoice(int control, int choice) {
     if (m_states[control].selected == choice)
         return;
     if (choice < 0) {
@@ -166,7 +166,7 @@ void OptionsModel::setChoice(int control, int choice) {
     optionClick(control, choice);
 }
 
-void OptionsModel::optionClick(int control, int choice) {
+void OptionModel::optionClick(int control, int choice) {
     m_states[control].selected = choice;
     const SettingsField& f = field(control);
     f.assign(m_app.settings, optionControls()[control].dialog.choices[choice].value);
@@ -174,20 +174,20 @@ void OptionsModel::optionClick(int control, int choice) {
         CaptureBeep(*m_app.ports.sound, m_app.settings.BeepBeep);  // the chosen sound at once
 }
 
-void OptionsModel::setText(int control, std::string text) {
+void OptionModel::setText(int control, std::string text) {
     if (m_states[control].text == text)
         return;
     textChange(control, std::move(text));
 }
 
-bool OptionsModel::refusedText(const std::string& text) {
+bool OptionModel::refusedText(const std::string& text) {
     if (text.find(',') == std::string::npos)
         return false;
     m_app.ports.questions->ask("「,」は使えません。", "入力チェック", MsgButtons::Ok);
     return true;
 }
 
-void OptionsModel::textChange(int control, std::string text) {
+void OptionModel::textChange(int control, std::string text) {
     if (refusedText(text))
         return;
     m_states[control].text = std::move(text);
@@ -204,7 +204,7 @@ void OptionsModel::textChange(int control, std::string text) {
     }
 }
 
-void OptionsModel::textLostFocus(int control) {
+void OptionModel::textLostFocus(int control) {
     const SettingsField& f = field(control);
     std::string text = m_states[control].text;
     if (f.key == K::SaveFolder) {
@@ -218,7 +218,7 @@ void OptionsModel::textLostFocus(int control) {
     }
 }
 
-void OptionsModel::numberClick(int control) {
+void OptionModel::numberClick(int control) {
     const OptionControl& c = optionControls()[control];
     const DialogControl& d = c.dialog;
     int& window = m_app.extended.StatusWindowMinutes;
@@ -234,7 +234,7 @@ void OptionsModel::numberClick(int control) {
         window = *value;
 }
 
-void OptionsModel::cmdInit() {
+void OptionModel::cmdInit() {
     DebugLog(m_app, "Click : Setting Initialize ");
     if (m_app.ports.questions->ask("設定を初期化してもよろしいですか？", "設定ファイル変更",
                                    MsgButtons::YesNo) != MsgAnswer::Yes)
@@ -246,7 +246,7 @@ void OptionsModel::cmdInit() {
     DebugLog(m_app, "Initializing ConfigFile ･･･ End ");
 }
 
-void OptionsModel::cmdLoad() {
+void OptionModel::cmdLoad() {
     DebugLog(m_app, "Click : Setting Load ");
     ConfigFile(configContextOf(m_app), ConfigMode::Read);
     if (auto loaded = loadExtendedSettings(m_app.programFolder))
@@ -255,14 +255,14 @@ void OptionsModel::cmdLoad() {
     DebugLog(m_app, "Loading ConfigFile ･･･ End ");
 }
 
-void OptionsModel::cmdSave() {
+void OptionModel::cmdSave() {
     DebugLog(m_app, "Click : Setting Save ");
     ConfigFile(configContextOf(m_app), ConfigMode::Write);
     saveExtended();
     DebugLog(m_app, "Saving ConfigFile ･･･ End ");
 }
 
-void OptionsModel::saveExtended() {
+void OptionModel::saveExtended() {
     if (Status saved = saveExtendedSettings(m_app.programFolder, m_app.extended); !saved) {
         DebugLog(m_app, std::string(kExtendedSettingsFileName) + " : " + saved.error().description);
         m_app.ports.questions->ask("設定をファイルに保存できませんでした。", "設定ファイル書き込み",
@@ -270,13 +270,13 @@ void OptionsModel::saveExtended() {
     }
 }
 
-void OptionsModel::cmdEnd() {
+void OptionModel::cmdEnd() {
     m_view.hideDialog();
     m_host.showMainWindow();
     m_host.applyWatchSettings();
 }
 
-void OptionsModel::cmdSaveFolder() {
+void OptionModel::cmdSaveFolder() {
     const auto chosen = m_view.browseFolder(kFolderGuide);
     if (!chosen || !FileExists(*chosen) || refusedText(*chosen))
         return;
@@ -284,7 +284,7 @@ void OptionsModel::cmdSaveFolder() {
     m_states[optionControlIndex(K::SaveFolder)].text = *chosen;
 }
 
-void OptionsModel::cmdStartUp(int i) {
+void OptionModel::cmdStartUp(int i) {
     const int box = optionControlIndex(K::StartUpPath, i);
     const std::string start =
         FileExists(m_app.settings.StartUpPath[i]) ? m_states[box].text : m_app.programFolder;

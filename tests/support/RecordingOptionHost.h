@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "forms/OptionsHost.h"
+#include "forms/OptionHost.h"
 
 namespace mv::test {
 
 // The main window's side, recorded.
-struct RecordingOptionsHost : OptionsHost {
+struct RecordingOptionHost : OptionHost {
     void DebugItemDisplay(bool dispMode) override {
         calls.push_back(dispMode ? "debug on" : "debug off");
     }

@@ -6,9 +6,9 @@
 namespace mv {
 
 // What the options model needs of its own window.
-class OptionsView {
+class OptionView {
   public:
-    virtual ~OptionsView() = default;
+    virtual ~OptionView() = default;
     virtual void hideDialog() = 0;
     // The folder browser: the chosen folder, or nullopt when cancelled.
     virtual std::optional<std::string> browseFolder(const std::string& guide) = 0;

@@ -6,10 +6,10 @@
 #include "config/ConfigReader.h"
 #include "forms/InputCheck.h"
 #include "forms/NumberInput.h"
-#include "forms/OptionsHost.h"
-#include "forms/OptionsModel.h"
-#include "forms/OptionsView.h"
-#include "support/RecordingOptionsHost.h"
+#include "forms/OptionHost.h"
+#include "forms/OptionModel.h"
+#include "forms/OptionView.h"
+#include "support/RecordingOptionHost.h"
 #include "support/UiFixture.h"
 
 namespace mv {
@@ -42,7 +42,7 @@ struct TypedInput : NumberInput {
     std::vector<std::string> asked;
 };
 
-struct View : OptionsView {
+struct View : OptionView {
     void hideDialog() override { hidden = true; }
     std::optional<std::string> browseFolder(const std::string& guide) override {
         asked.push_back(guide);
@@ -59,10 +59,10 @@ struct View : OptionsView {
     std::vector<std::string> asked;
 };
 
-class OptionsModelTest : public ::testing::Test {
+class OptionModelTest : public ::testing::Test {
   protected:
     int control(K key, int index = 0) const { return optionControlIndex(key, index); }
-    const OptionsModel::ControlState& state(K key, int index = 0) const {
+    const OptionModel::ControlState& state(K key, int index = 0) const {
         return model.state(control(key, index));
     }
     std::string file(const std::string& name) const {
@@ -78,14 +78,14 @@ class OptionsModelTest : public ::testing::Test {
     }
 
     test::FakeRun run;
-    test::RecordingOptionsHost host;
+    test::RecordingOptionHost host;
     TypedInput numbers{run.questions};
     View view;
-    OptionsModel model{run.app, host, numbers, view};
+    OptionModel model{run.app, host, numbers, view};
     Settings& s = run.app.settings;
 };
 
-TEST_F(OptionsModelTest, FirstShowingRunsTheHandlersOfWhatIsOn) {
+TEST_F(OptionModelTest, FirstShowingRunsTheHandlersOfWhatIsOn) {
     s.Graph = true;
     s.StartUp[0] = true;
     s.StartUpPath[0] = run.folder + "/deleted.exe";
@@ -133,14 +133,14 @@ TEST_F(OptionsModelTest, FirstShowingRunsTheHandlersOfWhatIsOn) {
     EXPECT_EQ(state(K::SaveFormat).selected, -1);
 }
 
-TEST_F(OptionsModelTest, AWideWindowKeepsItsWidthWhenTheGraphShows) {
+TEST_F(OptionModelTest, AWideWindowKeepsItsWidthWhenTheGraphShows) {
     host.width = 750;
     host.buffer = true;
     model.refresh();
     EXPECT_TRUE(host.calls.empty());
 }
 
-TEST_F(OptionsModelTest, GraphOffThenOnGivesANewBufferAndTheWidths) {
+TEST_F(OptionModelTest, GraphOffThenOnGivesANewBufferAndTheWidths) {
     host.buffer = true;
     host.width = 800;
     model.refresh();
@@ -152,7 +152,7 @@ TEST_F(OptionsModelTest, GraphOffThenOnGivesANewBufferAndTheWidths) {
                                                     "new graph buffer", "width 800"}));
 }
 
-TEST_F(OptionsModelTest, CheckBoxesSetTheirSettingsAndTheirSideEffects) {
+TEST_F(OptionModelTest, CheckBoxesSetTheirSettingsAndTheirSideEffects) {
     model.refresh();
     model.checkClick(control(K::SaveCsv), true);
     EXPECT_EQ(model.lblSaveCsv(), ".CSV");
@@ -186,7 +186,7 @@ TEST_F(OptionsModelTest, CheckBoxesSetTheirSettingsAndTheirSideEffects) {
     EXPECT_TRUE(run.sound.played().empty());
 }
 
-TEST_F(OptionsModelTest, TheWatchFollowsItsCheckBoxOnlyAtReturn) {
+TEST_F(OptionModelTest, TheWatchFollowsItsCheckBoxOnlyAtReturn) {
     model.refresh();
     host.calls.clear();
     model.checkClick(control(K::DoHLCheckExec), true);
@@ -197,7 +197,7 @@ TEST_F(OptionsModelTest, TheWatchFollowsItsCheckBoxOnlyAtReturn) {
     EXPECT_EQ(host.calls, (std::vector<std::string>{"main window shown", "watch applied"}));
 }
 
-TEST_F(OptionsModelTest, NumbersComeFromTheNumericInput) {
+TEST_F(OptionModelTest, NumbersComeFromTheNumericInput) {
     model.refresh();
     numbers.typing = {"1440", "1441", std::nullopt, "6.5", "7.5", "19999"};
     const int interval = control(K::CaptureInterval);
@@ -222,7 +222,7 @@ TEST_F(OptionsModelTest, NumbersComeFromTheNumericInput) {
     EXPECT_EQ(s.MoneyWait, 1500);
 }
 
-TEST_F(OptionsModelTest, TypedSaveFolder) {
+TEST_F(OptionModelTest, TypedSaveFolder) {
     model.refresh();
     const int folder = control(K::SaveFolder);
     const struct {
@@ -249,7 +249,7 @@ TEST_F(OptionsModelTest, TypedSaveFolder) {
 
 // "," separates the configuration file's fields: a text with one would come back as other
 // lines, so no box, picker or paste may bring one in.
-TEST_F(OptionsModelTest, ACommaIsRefusedInEveryTextBoxAndPicker) {
+TEST_F(OptionModelTest, ACommaIsRefusedInEveryTextBoxAndPicker) {
     const std::string tool = file("tool");
     s.StartUpPath[1] = tool;
     model.refresh();
@@ -281,7 +281,7 @@ TEST_F(OptionsModelTest, ACommaIsRefusedInEveryTextBoxAndPicker) {
     EXPECT_EQ(messages(), std::vector<std::string>(14, refusal));
 }
 
-TEST_F(OptionsModelTest, TypingACompanionPathThatNamesNoFileSwitchesItOff) {
+TEST_F(OptionModelTest, TypingACompanionPathThatNamesNoFileSwitchesItOff) {
     const std::string tool = file("tool");
     s.StartUp[0] = true;
     s.StartUpPath[0] = tool;
@@ -297,7 +297,7 @@ TEST_F(OptionsModelTest, TypingACompanionPathThatNamesNoFileSwitchesItOff) {
     EXPECT_TRUE(run.questions.asked().empty());
 }
 
-TEST_F(OptionsModelTest, Pickers) {
+TEST_F(OptionModelTest, Pickers) {
     model.refresh();
     view.folder = run.folder + "/gone";  // a chosen folder that does not exist is ignored
     model.cmdSaveFolder();
@@ -307,7 +307,7 @@ TEST_F(OptionsModelTest, Pickers) {
     model.cmdSaveFolder();
     EXPECT_EQ(s.SaveFolder, run.folder + "/logs");
     EXPECT_EQ(state(K::SaveFolder).text, run.folder + "/logs");
-    EXPECT_EQ(view.asked[0], OptionsModel::kFolderGuide);
+    EXPECT_EQ(view.asked[0], OptionModel::kFolderGuide);
 
     model.cmdStartUp(1);  // cancelled
     EXPECT_EQ(s.StartUpPath[1], "");
@@ -321,7 +321,7 @@ TEST_F(OptionsModelTest, Pickers) {
     EXPECT_EQ(view.asked[4], "アプリケーション選択2 at " + tool);
 }
 
-TEST_F(OptionsModelTest, InitialiseLoadAndSave) {
+TEST_F(OptionModelTest, InitialiseLoadAndSave) {
     run.app.AppTitle = "Mirvalto Test Title";  // as the default file holds it
     s.CaptureInterval = 30;
     model.refresh();
@@ -360,7 +360,7 @@ TEST_F(OptionsModelTest, InitialiseLoadAndSave) {
 
 // Our own settings of Mirvalto.ini: shown, changed in memory, and written, read back and reset
 // with the configuration file.
-TEST_F(OptionsModelTest, OurOwnSettingsGoWithTheConfigurationFile) {
+TEST_F(OptionModelTest, OurOwnSettingsGoWithTheConfigurationFile) {
     ExtendedSettings& x = run.app.extended;
     const int line = runControlIndex(RunValue::StatusLine);
     const int window = runControlIndex(RunValue::StatusWindowMinutes);

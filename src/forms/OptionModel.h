@@ -9,15 +9,15 @@ namespace mv {
 
 struct App;
 class NumberInput;
-class OptionsHost;
-class OptionsView;
+class OptionHost;
+class OptionView;
 
 // The options dialog "オプション" as plain logic. Every change goes into the run's Settings
 // (and DebugMode) at once; only "保 存" writes the configuration file. The controls' states
 // are kept here, parallel to optionControls(), so that a refresh can tell what it changes:
 // a control it changes runs its handler as if the user had changed it, one it leaves as it
 // was runs none.
-class OptionsModel {
+class OptionModel {
   public:
     struct ControlState {
         std::string text;  // a number label's or a text box's text
@@ -33,7 +33,7 @@ class OptionsModel {
     static constexpr int kWidthWithGraph = 800;     // 12000 twips
     static constexpr int kNarrowestWithGraph = 710;
 
-    OptionsModel(App& app, OptionsHost& host, NumberInput& numbers, OptionsView& view);
+    OptionModel(App& app, OptionHost& host, NumberInput& numbers, OptionView& view);
 
     const std::vector<ControlState>& states() const { return m_states; }
     const ControlState& state(int control) const { return m_states[control]; }
@@ -78,9 +78,9 @@ class OptionsModel {
     void saveExtended();
 
     App& m_app;
-    OptionsHost& m_host;
+    OptionHost& m_host;
     NumberInput& m_numbers;
-    OptionsView& m_view;
+    OptionView& m_view;
     std::vector<ControlState> m_states;
     std::string m_saveCsv;
     std::string m_saveFileUnit;
