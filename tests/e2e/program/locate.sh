@@ -47,7 +47,7 @@ for seed in 1 2 3 4; do
   "$program" --locate "$level" "$exp" "$(grouped "$money")" --home "$home" \
     >"$work/locate.out" 2>&1 || code=$?
   [ "$code" = 0 ] || fail "layout $seed: --locate exited $code: $(cat "$work/locate.out")"
-  for expected in "level: $lx, $ly, " "exp: $ex, $ey, " "money: $mx, $my, "; do
+  for expected in "level: $lx, $ly, " "exp: $ex, $ey, " "money: $mx, $my, " "searched 1040x807 in "; do
     grep -q "^$expected" "$work/locate.out" ||
       fail "layout $seed: expected \"$expected\" in: $(cat "$work/locate.out")"
   done

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "app/TextFile.h"
@@ -72,6 +73,17 @@ TEST_F(LocateCommandTest, FindsTheThreeAreasAndWritesOnlyTheirLines) {
     const std::string written = config();
     EXPECT_EQ(locate({"--locate", "125", "56.78%", "1,234,567"}), LocateCommand::kAllFound);
     EXPECT_EQ(config(), written);
+}
+
+TEST_F(LocateCommandTest, AFolderWithoutAConfigurationGetsAWholeOne) {
+    std::filesystem::remove(folder.file(kConfigFileName));
+    showAt(kMoved);
+    EXPECT_EQ(locate({"--locate", "125", "56.78%", "1234567"}), LocateCommand::kAllFound);
+    const auto settings = readConfigQuiet(home);
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->CaptureArea[0], kMoved[0]);
+    EXPECT_EQ(settings->SaveFolder, home);
+    EXPECT_EQ(read(), "level: 125\nexp: 5678\nmoney: 1234567\n");
 }
 
 TEST_F(LocateCommandTest, AValueNotOnTheScreenLeavesItsLineAndSaysWhatWasSought) {

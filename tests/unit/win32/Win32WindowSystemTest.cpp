@@ -133,6 +133,11 @@ TEST(Win32WindowSystem, FindsTheVisibleGameAndCopiesItsPixels) {
     POINT origin{0, 0};
     ::ClientToScreen(game, &origin);
     const int ox = origin.x - rect.left, oy = origin.y - rect.top;
+    const WindowRect inner = windows.clientRect(found);
+    EXPECT_EQ(inner.left, origin.x);
+    EXPECT_EQ(inner.top, origin.y);
+    EXPECT_EQ(inner.width, kClientWidth);
+    EXPECT_EQ(inner.height, kClientHeight);
     PixelBlock whole = windows.copyArea(found, false, 0, 0, rect.width, rect.height);
     ASSERT_EQ(whole.width, rect.width);
     EXPECT_EQ(whole.at(ox + 5, oy + 6), colourAt(5, 6));
@@ -153,6 +158,7 @@ TEST(Win32WindowSystem, FindsTheVisibleGameAndCopiesItsPixels) {
     EXPECT_FALSE(windows.findWindow("KARVU Client 2.0"));
     EXPECT_EQ(windows.copyArea(found, true, 0, 0, 2, 2).pixels, std::vector<std::uint32_t>(4, 0u))
         << "a window that is gone";
+    EXPECT_EQ(windows.clientRect(found).width, 0) << "a window that is gone";
 }
 
 // The read command against a real window showing the game's numbers in the default glyphs.
