@@ -16,7 +16,7 @@
 #include "platform/win32/Win32Shell.h"
 #include "platform/windows/WideText.h"
 #include "support/TestFolder.h"
-#include "unit/win32/ChildProcess.h"
+#include "unit/platform/win32/ChildProcess.h"
 
 namespace mv {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/win32/Win32MouseButtons.h"
-#include "unit/win32/ChildProcess.h"
+#include "unit/platform/win32/ChildProcess.h"
 
 namespace mv {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/windows/WideText.h"
 #include "support/TestFolder.h"
 #include "unit/app/PreviousLogKept.h"
-#include "unit/win32/ChildProcess.h"
+#include "unit/platform/win32/ChildProcess.h"
 
 // The file rules in the cases Windows itself brings about: a file another program holds open,
 // a device or a pipe where a file belongs, attributes, and writers ended by TerminateProcess.
