@@ -7,7 +7,7 @@
 # month, so that its hours of logging stay in one month's rate log. At the end it tells
 # the records written, lost (a record whose gain does not join it to the one before) and
 # malformed (not one whole record line), and the program's resident memory at the start and
-# the end. Run it under a display of its own:
+# the end (and after ten minutes). Run it under a display of its own:
 #   scripts/with-display --private bench/soak.sh BUILD_DIR WORKDIR [SECONDS [SPEED]]
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -64,11 +64,12 @@ fi
 mvpid=$!
 pids+=($mvpid)
 rss() { awk '/^VmRSS/ {print $2}' "/proc/$mvpid/status"; }
+vsz() { awk '/^VmSize/ {print $2}' "/proc/$mvpid/status"; }
 sleep 5
 gameInFront
 faults=0 fault=""
 start=$(date +%s)
-rssStart=""
+rssStart="" rss10="" vszStart=""
 : >"$work/rss.txt"
 tick=0
 while [ $(($(date +%s) - start)) -lt "$duration" ]; do
@@ -87,7 +88,8 @@ while [ $(($(date +%s) - start)) -lt "$duration" ]; do
         send "gain exp 0.03 money 250"
         exp100=$((exp100 + 3)) money=$((money + 250))
     fi
-    [ -z "$rssStart" ] && [ -s "$ratelog" ] && rssStart=$(rss)
+    [ -z "$rssStart" ] && [ -s "$ratelog" ] && rssStart=$(rss) vszStart=$(vsz)
+    [ -z "$rss10" ] && [ $(($(date +%s) - start)) -ge 600 ] && rss10=$(rss)
     echo "$(($(date +%s) - start)) $(rss)" >>"$work/rss.txt"
     # A window fault every 100 s, in turn: hidden, renamed, the main window in front, closed.
     if [ $((tick % 5)) = 0 ]; then
@@ -100,7 +102,7 @@ while [ $(($(date +%s) - start)) -lt "$duration" ]; do
         esac
     fi
 done
-rssEnd=$(rss)
+rssEnd=$(rss) vszEnd=$(vsz)
 hwm=$(awk '/^VmHWM/ {print $2}' "/proc/$mvpid/status")
 
 # Records: every line after the header must be one whole record of 124 columns ended by
@@ -121,4 +123,5 @@ lost=$(awk '
 headers=$(grep -c "$(printf '\x8c\x8e\x93\xfa')" "$ratelog" || true)
 echo "soak: $duration s, $faults window faults, $lines lines after the header, $headers header"
 echo "soak: records written $written, lost $lost, malformed $malformed"
-echo "soak: resident memory ${rssStart:-?} kB after the first record, $rssEnd kB at the end (peak $hwm kB)"
+echo "soak: resident memory ${rssStart:-?} kB after the first record, ${rss10:-?} kB after ten" \
+    "minutes, $rssEnd kB at the end (peak $hwm kB); address space ${vszStart:-?} kB, then $vszEnd kB"

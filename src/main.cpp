@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
         (void)mv::files::createFolders(home);
     }
 
+    mv::process::boundMemoryPools();
     QApplication qapp(argc, argv);
     mv::installJapaneseQtTranslation();
     mv::App app;
