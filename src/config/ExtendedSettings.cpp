@@ -14,6 +14,9 @@ namespace {
 
 constexpr std::string_view kStatusLineKey = "StatusLine";
 constexpr std::string_view kWindowKey = "StatusWindowMinutes";
+constexpr std::string_view kTodayKey = "StatusToday";
+// Every key of the file, in the order a new file lists them.
+constexpr std::string_view kKeys[] = {kStatusLineKey, kWindowKey, kTodayKey};
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 std::string_view trim(std::string_view s) {
@@ -53,6 +56,8 @@ void assign(ExtendedSettings& values, std::string_view key, std::string_view tex
     }
     if (key == kStatusLineKey && (*number == 0 || *number == 1)) {
         values.StatusLine = *number == 1;
+    } else if (key == kTodayKey && (*number == 0 || *number == 1)) {
+        values.StatusToday = *number == 1;
     } else if (key == kWindowKey) {
         values.StatusWindowMinutes = std::clamp(*number, ExtendedSettings::kMinWindowMinutes,
                                                 ExtendedSettings::kMaxWindowMinutes);
@@ -62,6 +67,9 @@ void assign(ExtendedSettings& values, std::string_view key, std::string_view tex
 std::string valueText(const ExtendedSettings& values, std::string_view key) {
     if (key == kStatusLineKey) {
         return values.StatusLine ? "1" : "0";
+    }
+    if (key == kTodayKey) {
+        return values.StatusToday ? "1" : "0";
     }
     return std::to_string(values.StatusWindowMinutes);
 }
@@ -85,25 +93,25 @@ ExtendedSettingsFile parseExtendedSettings(const std::string& utf8Text) {
 
 std::string formatExtendedSettings(const ExtendedSettingsFile& file) {
     std::string text;
-    bool statusLineWritten = false;
-    bool windowWritten = false;
+    constexpr std::size_t kKeyCount = std::size(kKeys);
+    bool written[kKeyCount] = {};
     for (const std::string& line : file.lines) {
         const auto key = keyOf(line);
-        if (key == kStatusLineKey || key == kWindowKey) {
-            bool& written = *key == kStatusLineKey ? statusLineWritten : windowWritten;
-            if (written) {
+        const auto known = std::find(std::begin(kKeys), std::end(kKeys), key.value_or(""));
+        if (key && known != std::end(kKeys)) {
+            bool& done = written[known - std::begin(kKeys)];
+            if (done) {
                 continue;  // a doubled key: the first one holds the value
             }
-            written = true;
+            done = true;
             text += std::string(*key) + "=" + valueText(file.values, *key) + "\r\n";
         } else {
             text += line + "\r\n";
         }
     }
-    for (const auto& [key, written] :
-         {std::pair{kStatusLineKey, statusLineWritten}, std::pair{kWindowKey, windowWritten}}) {
-        if (!written) {
-            text += std::string(key) + "=" + valueText(file.values, key) + "\r\n";
+    for (std::size_t k = 0; k < kKeyCount; ++k) {
+        if (!written[k]) {
+            text += std::string(kKeys[k]) + "=" + valueText(file.values, kKeys[k]) + "\r\n";
         }
     }
     return text;

@@ -15,6 +15,7 @@ struct ExtendedSettings {
 
     bool StatusLine = true;        // the status line under the log box
     int StatusWindowMinutes = 60;  // the recent window of its rates
+    bool StatusToday = true;       // today's experience from the rate logs on the status line
     bool operator==(const ExtendedSettings&) const = default;
 };
 

@@ -16,6 +16,7 @@
 #include "forms/NumberInput.h"
 #include "tools/EnvironmentReport.h"
 #include "tools/HelpDocuments.h"
+#include "history/HistoryReader.h"
 #include "tools/RandomTools.h"
 
 namespace mv {
@@ -58,8 +59,11 @@ std::string MainController::statusLineText() const {
     if (!m_measurement.logging()) {
         return {};
     }
-    return formatStatusLine(m_measurement.recentFigures(), m_app.extended.StatusWindowMinutes,
-                            m_app.settings.MoneyScan);
+    const std::string recent =
+        formatStatusLine(m_measurement.recentFigures(), m_app.extended.StatusWindowMinutes,
+                         m_app.settings.MoneyScan);
+    return m_app.extended.StatusToday ? recent + "  " + todayText(m_today.experience(today()))
+                                      : recent;
 }
 
 void MainController::refreshGraph(GraphRefresh refresh) {
@@ -104,7 +108,7 @@ void MainController::load() {
     trap.guard([&] { setLoggingMenus(true, false, kIdleCaption); });
     trap.guard([&] {
         if (m_app.settings.AutoStart) {
-            m_measurement.SwitchLogging(LoggingMode::Start);
+            startLogging();
             DebugLog(m_app, "Log AutoStart ･･･ ");
         }
     });
@@ -128,7 +132,7 @@ void MainController::activated() {
 
 void MainController::menuRun() {
     DebugLog(m_app, "Click : Run ");
-    m_measurement.SwitchLogging(LoggingMode::Start);
+    startLogging();
     DebugLog(m_app, "Loging ManualStart ･･･ ");
     setTempStopRed(false);
     m_suspendMode = false;
@@ -217,7 +221,19 @@ void MainController::menuHistory() {
     m_view.showHistory();
 }
 
-void MainController::rateLogRecorded(const std::string&) {
+void MainController::startLogging() {
+    // Before the run's first record can be written: what the logs hold of today so far.
+    m_today.start(historyLogFolder(m_app.settings.SaveFolder), today());
+    m_measurement.SwitchLogging(LoggingMode::Start);
+}
+
+DayNumber MainController::today() const {
+    const LocalTime now = m_app.ports.clock->localTime();
+    return dayNumber({now.year, now.month, now.day});
+}
+
+void MainController::rateLogRecorded(const std::string& record) {
+    m_today.add(record, m_measurement.cycle().LoggingStamp);
     m_view.rateLogChanged();
 }
 

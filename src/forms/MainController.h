@@ -12,6 +12,7 @@
 #include "graph/GraphView.h"
 #include "graph/GraphBuffer.h"
 #include "forms/OptionHost.h"
+#include "history/TodayTotal.h"
 #include "measurement/Measurement.h"
 #include "measurement/MeasurementHost.h"
 #include "watch/LevelUpWatch.h"
@@ -127,7 +128,8 @@ class MainController : public MeasurementHost, public GestureHost, public Option
     // The closing steps; the close box runs them directly. A second call does nothing.
     void closeProgram();
 
-    // The status line: the recent window's rates and the time to the next level while logging.
+    // The status line while logging: the time to the next level, the recent window's rates and,
+    // with StatusToday, today's experience ("今日 +1.25 %").
     std::string statusLineText() const;
 
     // The gesture window, loaded at start-up when Gesture is on (the options dialog's check box
@@ -177,6 +179,8 @@ class MainController : public MeasurementHost, public GestureHost, public Option
     void switchWatch(bool on) override;
 
   private:
+    void startLogging();
+    DayNumber today() const;
     void setTempStopRed(bool red);
     void setTestButtonsEnabled(bool enabled);
     void openDocument(HelpDocument document);
@@ -194,6 +198,7 @@ class MainController : public MeasurementHost, public GestureHost, public Option
     DebugStripState m_debugStrip;
     std::array<Picture, kAreaCount> m_previews;
     bool m_suspendMode = false;
+    TodayTotal m_today;
     // Last: its unload may still wait for events that reach the members above.
     FormDirectX m_gestureWindow{m_app, *this};
 };

@@ -54,6 +54,14 @@ std::vector<OptionControl> buildControls() {
           .guide = "直近の時給を集計する時間を\r\n分で入力してください",
           .range = {ExtendedSettings::kMinWindowMinutes, ExtendedSettings::kMaxWindowMinutes, 10}},
          RunValue::StatusWindowMinutes});
+    controls.push_back({nullptr,
+                        {.kind = ControlKind::Check,
+                         .page = 1,
+                         .row = 11,
+                         .column = 2,
+                         .control = "chkStatusToday",
+                         .caption = "今日の経験値"},
+                        RunValue::StatusToday});
     std::stable_sort(controls.begin(), controls.end(), [](const auto& a, const auto& b) {
         return std::tie(a.dialog.page, a.dialog.row, a.dialog.column) <
                std::tie(b.dialog.page, b.dialog.row, b.dialog.column);

@@ -9,7 +9,7 @@ namespace mv {
 
 // The values a control may show besides the configuration file's fields: the run's DebugMode
 // and our own settings of Mirvalto.ini.
-enum class RunValue { None, DebugMode, StatusLine, StatusWindowMinutes };
+enum class RunValue { None, DebugMode, StatusLine, StatusWindowMinutes, StatusToday };
 
 // A control of the options dialog that shows a value: every field the settings table puts on
 // a page, chkDebug, and the controls of our own settings.

@@ -36,6 +36,8 @@ bool OptionModel::checkValue(int control) const {
             return m_app.DebugMode;
         case RunValue::StatusLine:
             return m_app.extended.StatusLine;
+        case RunValue::StatusToday:
+            return m_app.extended.StatusToday;
         default:
             return std::get<bool>(field(control).value(m_app.settings));
     }
@@ -65,12 +67,12 @@ void OptionModel::refresh() {
     const int beep = optionControlIndex(K::BeepBeep);
     setChoice(beep, choiceOf(beep));
     const int checks[] = {
-        optionControlIndex(K::SaveCsv),       optionControlIndex(K::SaveDistance),
-        optionControlIndex(K::AutoStart),     optionControlIndex(K::StartUp, 0),
-        optionControlIndex(K::StartUp, 1),    runControlIndex(RunValue::DebugMode),
-        optionControlIndex(K::DoHLCheckExec), optionControlIndex(K::Gesture),
-        optionControlIndex(K::MoneyScan),     optionControlIndex(K::Graph),
-        runControlIndex(RunValue::StatusLine)};
+        optionControlIndex(K::SaveCsv),        optionControlIndex(K::SaveDistance),
+        optionControlIndex(K::AutoStart),      optionControlIndex(K::StartUp, 0),
+        optionControlIndex(K::StartUp, 1),     runControlIndex(RunValue::DebugMode),
+        optionControlIndex(K::DoHLCheckExec),  optionControlIndex(K::Gesture),
+        optionControlIndex(K::MoneyScan),      optionControlIndex(K::Graph),
+        runControlIndex(RunValue::StatusLine), runControlIndex(RunValue::StatusToday)};
     for (int c : checks)
         setCheck(c, checkValue(c));
     for (K key : {K::CaptureInterval, K::StartDelay, K::MoneyWait, K::GraphTimeScale,
@@ -114,6 +116,9 @@ void OptionModel::checkClick(int control, bool checked) {
                 m_app.extended.StatusLine = checked;
                 m_host.DebugItemDisplay(m_app.DebugMode);
             }
+            return;
+        case RunValue::StatusToday:
+            m_app.extended.StatusToday = checked;  // the line shows it from its next update
             return;
         default:
             break;

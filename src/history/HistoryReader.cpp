@@ -93,9 +93,15 @@ std::string historyLogFolder(const std::string& saveFolder) {
     return joinPath(saveFolder, "log");
 }
 
-History readHistory(const std::string& logFolder, const HistoryProgress& progress) {
+History readHistory(const std::string& logFolder, const HistoryProgress& progress,
+                    RateLogPeriod earliest) {
     History history;
-    const std::vector<LogFile> files = logFiles(logFolder);
+    std::vector<LogFile> files = logFiles(logFolder);
+    std::erase_if(files, [&](const LogFile& file) {
+        const std::optional<RateLogPeriod> period = rateLogPeriod(file.name);
+        return period &&
+               std::pair(period->year, period->month) < std::pair(earliest.year, earliest.month);
+    });
     std::uint64_t total = 0;
     for (const LogFile& file : files) {
         total += file.bytes;

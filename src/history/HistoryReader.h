@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "history/DayTotals.h"
+#include "history/RateLogName.h"
 
 namespace mv {
 
@@ -33,7 +34,9 @@ std::string historyLogFolder(const std::string& saveFolder);
 
 // Sums every rate log file (".txt" and ".csv", monthly and per run, any base name) in
 // logFolder by day. Reads each file in pieces, so memory does not grow with the records, only
-// with the days. A missing folder reads as no files.
-History readHistory(const std::string& logFolder, const HistoryProgress& progress = {});
+// with the days. A missing folder reads as no files. Files started before `earliest` are left
+// out (a file holds the records of the twelve months from its own).
+History readHistory(const std::string& logFolder, const HistoryProgress& progress = {},
+                    RateLogPeriod earliest = {});
 
 }  // namespace mv

@@ -359,9 +359,10 @@ TEST_F(FormMainTest, StatusLineShowsTheRecentRatesWhileLogging) {
         run.clock.at(start + 360000 * k - 180000, [show, k] { show(3400 + 60 * k); });
     }
     run.clock.runUntil(start + 360000);
-    EXPECT_EQ(status->text().toStdString(), "計測中…");
+    EXPECT_EQ(status->text().toStdString(), "計測中…  今日 +0.00 %");
     run.clock.runUntil(start + 720000 + 30000);
-    EXPECT_EQ(status->text().toStdString(), "次のLvまで 約10時間48分  直近60分 6.00 %/h");
+    EXPECT_EQ(status->text().toStdString(),
+              "次のLvまで 約10時間48分  直近60分 6.00 %/h  今日 +1.20 %");
     w.controller().menuStop();
     EXPECT_EQ(status->text().toStdString(), "");
 }

@@ -25,7 +25,9 @@ for back in 2 1 0; do
 done
 expected=$("$mv" --history --home "$home" 2>"$work/history.err")
 [ "$(wc -l <<<"$expected")" = 4 ] || fail "--history: $expected"
-grep -q "3 lines skipped" "$work/history.err" || fail "no skipped lines told: $(cat "$work/history.err")"
+# One garbage line a day, told per file (the days may lie in two months).
+skipped=$(grep -oE '[0-9]+ lines? skipped' "$work/history.err" | awk '{ n += $1 } END { print n + 0 }')
+[ "$skipped" = 3 ] || fail "not three skipped lines told: $(cat "$work/history.err")"
 
 "$mv" --home "$home" &
 pids+=($!)

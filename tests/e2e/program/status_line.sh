@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The status line beside the stand-in: "計測中…" at first, then the recent window's rate and
-# the time to the next level. The program runs on a clock ten times as fast (libfaketime), so
+# the time to the next level, and today's experience from the rate log. The program runs on a clock ten times as fast (libfaketime), so
 # that the ten minutes of measured time the figures need pass in one.
 #   status_line.sh MIRVALTO KARVU_SIM MIRVALTO_CONFIG WORKDIR
 set -euo pipefail
@@ -35,10 +35,11 @@ copyStatusLine() {
 }
 says() { copyStatusLine >"$work/status.txt" 2>/dev/null && grep -qE "$1" "$work/status.txt"; }
 
-waitFor 30 says '^計測中…$' || fail "no 計測中… at the start: $(cat "$work/status.txt")"
+today='  今日 \+([0-9]+\.[0-9]{2}) %'
+waitFor 30 says "^計測中…$today\$" || fail "no 計測中… at the start: $(cat "$work/status.txt")"
 # Ten minutes of the program's time are one of real time; a few seconds more for the captures.
 deadline=$(($(date +%s) + 120))
-figures='^次のLvまで 約([0-9]+)時間([0-9]{2})分  直近60分 ([0-9]+\.[0-9]{2}) %/h$'
+figures="^次のLvまで 約([0-9]+)時間([0-9]{2})分  直近60分 ([0-9]+\\.[0-9]{2}) %/h$today\$"
 until says "$figures"; do
     [ "$(date +%s)" -lt "$deadline" ] || fail "no figures in the status line: $(cat "$work/status.txt")"
     gameInFront
@@ -48,10 +49,15 @@ line=$(cat "$work/status.txt")
 import -window "$main" "$work/main-window.png"
 echo "status line: $line"
 [[ $line =~ $figures ]]
-hours=${BASH_REMATCH[1]} minutes=${BASH_REMATCH[2]} rate=${BASH_REMATCH[3]}
+hours=${BASH_REMATCH[1]} minutes=${BASH_REMATCH[2]} rate=${BASH_REMATCH[3]} gained=${BASH_REMATCH[4]}
 # 7.2 % an hour, give or take a capture's jitter at the window's ends; at that rate the 58 to
 # 59 % left of the level take about eight hours and ten minutes.
 awk -v r="$rate" 'BEGIN { exit !(r >= 6.8 && r <= 7.6) }' || fail "rate $rate"
 total=$((10#$hours * 60 + 10#$minutes))
 [ "$total" -ge 455 ] && [ "$total" -le 525 ] || fail "time to the next level $hours:$minutes"
+# Today's experience is what the rate log holds of today: --history, read just after, has it
+# or a few records more.
+logged=$("$mv" --history --home "$home" | awk -F'\t' -v d="$(date +%Y-%m-%d)" '$1 == d { print $3 }')
+awk -v s="$gained" -v h="${logged:-0}" 'BEGIN { exit !(s > 0 && h >= s && h - s <= 0.2) }' ||
+    fail "today $gained % on the status line, $logged % in the rate log"
 echo "PASS"

@@ -21,6 +21,8 @@ TEST(ExtendedSettings, ReadingTheirFile) {
         {"StatusWindowMinutes=99999\r\n", {true, 1440}},
         {"StatusWindowMinutes=abc\r\nStatusLine=2\r\n", {true, 60}},
         {"# StatusLine=0\r\n", {true, 60}},
+        {"StatusToday=0\r\n", {true, 60, false}},
+        {"StatusToday=2\r\nStatusLine=0\r\n", {false, 60, true}},
         {"", {true, 60}},
     };
     for (const Case& c : cases) {
@@ -34,7 +36,8 @@ TEST(ExtendedSettings, ASaveKeepsWhatItDoesNotKnow) {
     file.values.StatusWindowMinutes = 120;
     file.values.StatusLine = false;
     EXPECT_EQ(formatExtendedSettings(file),
-              "# ours\r\nFutureKey=x y\r\nStatusWindowMinutes=120\r\nStatusLine=0\r\n");
+              "# ours\r\nFutureKey=x y\r\nStatusWindowMinutes=120\r\nStatusLine=0\r\n"
+              "StatusToday=1\r\n");
 }
 
 TEST(ExtendedSettings, TheFirstStartWritesTheDefaults) {
@@ -45,7 +48,7 @@ TEST(ExtendedSettings, TheFirstStartWritesTheDefaults) {
     const std::string path = folder.file(kExtendedSettingsFileName);
     auto bytes = readFileBytes(path);
     ASSERT_TRUE(bytes.ok());
-    EXPECT_EQ(bytes.value(), "StatusLine=1\r\nStatusWindowMinutes=60\r\n");
+    EXPECT_EQ(bytes.value(), "StatusLine=1\r\nStatusWindowMinutes=60\r\nStatusToday=1\r\n");
 
     // A key of a later version, added by hand, survives the next save.
     ASSERT_TRUE(writeFileAtomic(path, bytes.value() + "Later=1\r\n").ok());
@@ -55,7 +58,8 @@ TEST(ExtendedSettings, TheFirstStartWritesTheDefaults) {
     auto again = loadExtendedSettings(folder.path());
     ASSERT_TRUE(again.ok());
     EXPECT_EQ(again.value().StatusWindowMinutes, 15);
-    EXPECT_EQ(readFileBytes(path).value(), "StatusLine=1\r\nStatusWindowMinutes=15\r\nLater=1\r\n");
+    EXPECT_EQ(readFileBytes(path).value(),
+              "StatusLine=1\r\nStatusWindowMinutes=15\r\nStatusToday=1\r\nLater=1\r\n");
 }
 
 // A file larger than a mebibyte is not read: it is an error, and the start takes the defaults.

@@ -48,7 +48,8 @@ TEST(ConfigLinks, ASaveGoesThroughTheLinksToTheirTarget) {
     (void)readConfigFile(config.string(), back, trap);
     EXPECT_FALSE(trap.tripped());
     EXPECT_EQ(back.CaptureInterval, 30);
-    EXPECT_EQ(readBytes(extended.string()), "StatusWindowMinutes=15\r\nStatusLine=1\r\n");
+    EXPECT_EQ(readBytes(extended.string()),
+              "StatusWindowMinutes=15\r\nStatusLine=1\r\nStatusToday=1\r\n");
     EXPECT_EQ(names(synced),
               (std::vector<std::string>{kConfigFileName, kExtendedSettingsFileName}));
 }

@@ -14,6 +14,9 @@
 #include "tools/EnvironmentReport.h"
 #include "forms/MainController.h"
 #include "forms/NumberInput.h"
+#include "app/DateTime.h"
+#include "history/DayTotals.h"
+#include "measurement/RateLog.h"
 
 namespace mv {
 namespace {
@@ -259,17 +262,45 @@ WindowHandle showGame(test::FakeRun& run) {
     return game;
 }
 
-// Logging beside a game whose experience rises between two measurements.
-TEST_F(MainControllerTest, EachRecordWrittenTellsTheWindow) {
+// Logging beside a game whose experience rises between two measurements, on a day whose
+// earlier run gained 2.00 % (with a level-up inside a record) and 0.25 % the day before.
+TEST_F(MainControllerTest, EachRecordTellsTheWindowAndCountsForToday) {
+    const LocalTime now = run.clock.localTime();
+    const LocalTime yesterday = [&] {
+        const CivilDate d = civilDate(dayNumber({now.year, now.month, now.day}) - 1);
+        return LocalTime{d.year, d.month, d.day, 10, 0};
+    }();
+    Settings logged = run.app.settings;
+    logged.SaveCsv = true;
+    logged.SaveDistance = false;  // a file of its own, named by the earlier run's start
+    MeasurementState m;
+    m.ElapsedMinutes = Fixed::fromInt(6);
+    auto write = [&](const LocalTime& at, int level, int exp, int gain) {
+        m.Lv.Current = level;
+        m.ExpRead = Fixed::fromInt(exp);
+        m.Exp.Delta = Fixed::fromInt(gain) / Fixed::fromInt(100);
+        ASSERT_TRUE(RateLog(logged, loggingStampText(yesterday),
+                            rateLogRecord(lineStampText(at), m, true), RateLogMode::Record)
+                        .ok());
+    };
+    write(yesterday, 124, 9850, 25);
+    write({now.year, now.month, now.day, 0, 0}, 124, 9900, 50);
+    write({now.year, now.month, now.day, 0, 6}, 125, 50, -9850);  // +1.50 over the level
+
     run.app.settings.CaptureInterval = 1;
     const WindowHandle game = showGame(run);
     controller().load();
     controller().menuRun();
     run.clock.runUntil(run.clock.now() + 30'000);  // the first measurement: the base
     EXPECT_EQ(view.rateLogChanges, 0);
+    EXPECT_EQ(controller().statusLineText(), "計測中…  今日 +2.00 %");
     run.windows.setClient(game, GameScreen::render(Settings{}, {125, 5712, 1234567}));
     run.clock.runUntil(run.clock.now() + 70'000);
     EXPECT_EQ(view.rateLogChanges, 1);
+    EXPECT_EQ(controller().statusLineText(), "計測中…  今日 +2.34 %");
+
+    run.app.extended.StatusToday = false;
+    EXPECT_EQ(controller().statusLineText(), "計測中…");
 }
 
 // The pattern files in the run's program folder.

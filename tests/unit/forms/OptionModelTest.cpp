@@ -364,14 +364,18 @@ TEST_F(OptionModelTest, OurOwnSettingsGoWithTheConfigurationFile) {
     ExtendedSettings& x = run.app.extended;
     const int line = runControlIndex(RunValue::StatusLine);
     const int window = runControlIndex(RunValue::StatusWindowMinutes);
+    const int today = runControlIndex(RunValue::StatusToday);
     model.refresh();
     EXPECT_TRUE(model.state(line).checked);
+    EXPECT_TRUE(model.state(today).checked);
     EXPECT_EQ(model.state(window).text, "60");
     host.calls.clear();
 
     model.checkClick(line, false);
     EXPECT_FALSE(x.StatusLine);
     EXPECT_EQ(host.calls, std::vector<std::string>{"debug off"}) << "the log box takes the row";
+    model.checkClick(today, false);
+    EXPECT_FALSE(x.StatusToday);
     numbers.typing = {"1441", "5", "90"};
     model.numberClick(window);
     model.numberClick(window);
@@ -382,10 +386,11 @@ TEST_F(OptionModelTest, OurOwnSettingsGoWithTheConfigurationFile) {
 
     model.cmdSave();
     const std::string path = run.folder + "/" + kExtendedSettingsFileName;
-    EXPECT_EQ(test::readBytes(path), "StatusLine=0\r\nStatusWindowMinutes=90\r\n");
+    EXPECT_EQ(test::readBytes(path), "StatusLine=0\r\nStatusWindowMinutes=90\r\nStatusToday=0\r\n");
     x = ExtendedSettings{};
     model.cmdLoad();
-    EXPECT_EQ(x, (ExtendedSettings{false, 90}));
+    EXPECT_EQ(x, (ExtendedSettings{false, 90, false}));
+    EXPECT_FALSE(model.state(today).checked);
     EXPECT_EQ(model.state(window).text, "90");
 
     run.questions.queue(A::Yes);
@@ -394,7 +399,8 @@ TEST_F(OptionModelTest, OurOwnSettingsGoWithTheConfigurationFile) {
     model.cmdInit();
     EXPECT_EQ(x, ExtendedSettings{});
     EXPECT_TRUE(model.state(line).checked);
-    EXPECT_EQ(test::readBytes(path), "StatusLine=1\r\nStatusWindowMinutes=60\r\n");
+    EXPECT_TRUE(model.state(today).checked);
+    EXPECT_EQ(test::readBytes(path), "StatusLine=1\r\nStatusWindowMinutes=60\r\nStatusToday=1\r\n");
 }
 
 }  // namespace
