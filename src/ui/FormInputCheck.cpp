@@ -159,6 +159,14 @@ bool FormInputCheck::eventFilter(QObject* watched, QEvent* event) {
             key->key() == Qt::Key_Escape) {
             return QDialog::eventFilter(watched, event);
         }
+        // The editing shortcuts of any text box; a pasted text that holds what no number may
+        // is refused at "決 定", as one pasted from the context menu is.
+        for (QKeySequence::StandardKey editing :
+             {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste,
+              QKeySequence::Undo}) {
+            if (key->matches(editing))
+                return QDialog::eventFilter(watched, event);
+        }
         for (char32_t c : key->text().toUcs4()) {
             if (inputKey(c) == InputKey::Swallow)
                 return true;

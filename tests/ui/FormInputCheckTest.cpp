@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 #include <functional>
 
 #include "QtApp.h"
+#include "platform/Questions.h"
 #include "platform/fake/ScriptedQuestions.h"
 #include "ui/FormInputCheck.h"
 
@@ -59,6 +61,41 @@ TEST_F(FormInputCheckTest, SwallowsKeysThatCannotBelongToANumberAndEnterConfirms
     });
     EXPECT_EQ(result, 15);
     EXPECT_TRUE(questions.asked().empty());
+}
+
+// Ctrl+A, C, X, V and Z edit as in any text box; other control keys still type nothing, and a
+// pasted text that is no number is refused at "決 定".
+TEST_F(FormInputCheckTest, EditingShortcutsWorkAndAPasteIsCheckedAtEnter) {
+    questions.queue(MsgAnswer::Ok);
+    const double result = ask(200, 4, 6, 1, [this] {
+        QLineEdit* box = txtInput();
+        QTest::keyClicks(box, "123");
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(box->selectedText(), "123");
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), "123");
+        QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), "");
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), "123");
+        for (Qt::Key other : {Qt::Key_B, Qt::Key_E, Qt::Key_U}) {
+            QTest::keyClick(box, other, Qt::ControlModifier);
+        }
+        EXPECT_EQ(box->text(), "123");
+        QApplication::clipboard()->setText(QStringLiteral("1x"));
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), "1x");
+        cmd("cmdEnter")->click();
+        EXPECT_TRUE(dialog.isVisible()) << "refused";
+        QApplication::clipboard()->setText(QStringLiteral("150"));
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        cmd("cmdEnter")->click();
+    });
+    EXPECT_EQ(result, 150);
+    ASSERT_EQ(questions.asked().size(), 1u);
+    EXPECT_EQ(questions.asked()[0].text, "無効文字が含まれています。");
 }
 
 TEST_F(FormInputCheckTest, ABoundViolationKeepsItOpenWithTheFocusBackInTheText) {
