@@ -62,7 +62,9 @@ std::string latin1ToUtf8(const unsigned char* text, std::size_t length) {
 
 struct X11WindowSystem::Connection {
     Display* display = nullptr;
-    Window root = 0;
+    // Every screen's root, the default screen's first: the game may be on any screen of the
+    // display.
+    std::vector<Window> roots;
     Atom netWmName = 0;
     Atom utf8String = 0;
     Atom wmState = 0;
@@ -313,6 +315,64 @@ struct X11WindowSystem::Connection {
         return 0;
     }
 
+    // The window of that title on one screen, topmost first, as the desktop's own lookup
+    // answers when two windows share a title. A window manager lists its clients (the windows
+    // it marked with WM_STATE): a few round trips whatever the number of windows. Without one,
+    // the tree is walked. A window manager that exited leaves its check window's id behind on
+    // the root: the check window must name itself.
+    Window findOn(Window root, const std::string& exactTitle) const {
+        auto checkRequest = ask(root, netSupportingWmCheck, 1);
+        auto listRequest = ask(root, netClientListStacking);
+        const Window check = windowIn(answer(checkRequest));
+        auto clients = clientsTopFirst(answer(listRequest));
+        if (check != 0 && clients) {
+            auto checkAgain = ask(check, netSupportingWmCheck, 1);
+            auto titles = titlesToCompare(*clients, exactTitle);
+            if (windowIn(answer(checkAgain)) == check) {
+                for (std::size_t i = 0; i < clients->size(); ++i) {
+                    if (titles[i] == exactTitle) {
+                        return (*clients)[i];
+                    }
+                }
+                return 0;
+            }
+        }
+        for (Window topLevel : childrenTopFirst(root)) {
+            Window client = clientOf(topLevel);
+            if (client == 0) {
+                continue;
+            }
+            if (auto name = title(client); name && *name == exactTitle) {
+                return client;
+            }
+        }
+        return 0;
+    }
+
+    // The root of the screen that keyboard input goes to: the focus window's, else the one the
+    // pointer is on. One screen asks nothing.
+    Window focusedRoot() const {
+        if (roots.size() == 1) {
+            return roots.front();
+        }
+        Window focus = 0;
+        int revert = 0;
+        XGetInputFocus(display, &focus, &revert);
+        Window rootReturn = 0;
+        Window child = 0;
+        int x = 0, y = 0, wx = 0, wy = 0;
+        unsigned int width = 0, height = 0, border = 0, depth = 0;
+        if (focus != PointerRoot && focus != 0 &&
+            XGetGeometry(display, focus, &rootReturn, &x, &y, &width, &height, &border, &depth)) {
+            return rootReturn;
+        }
+        if (XQueryPointer(display, roots.front(), &rootReturn, &child, &x, &y, &wx, &wy, &border) &&
+            rootReturn != 0) {
+            return rootReturn;
+        }
+        return roots.front();
+    }
+
     // Where a window lies on the screen that shows it: its size, its top-left in the root's
     // coordinates and the size of that root (the game's screen, whichever of the display's
     // screens it is on). nullopt when the window is gone.
@@ -366,7 +426,12 @@ std::unique_ptr<X11WindowSystem> X11WindowSystem::open(const std::string& displa
         return nullptr;
     }
     Display* display = connection->display;
-    connection->root = DefaultRootWindow(display);
+    connection->roots.push_back(DefaultRootWindow(display));
+    for (int screen = 0; screen < ScreenCount(display); ++screen) {
+        if (screen != DefaultScreen(display)) {
+            connection->roots.push_back(RootWindow(display, screen));
+        }
+    }
     const char* names[] = {"_NET_WM_NAME",
                            "UTF8_STRING",
                            "WM_STATE",
@@ -393,34 +458,9 @@ X11WindowSystem::~X11WindowSystem() = default;
 WindowHandle X11WindowSystem::findWindow(const std::string& exactTitle) {
     const Connection& c = *m_connection;
     ErrorTrap trap;
-    // Topmost first, as the desktop's own lookup answers when two windows share a title. A
-    // window manager lists its clients (the windows it marked with WM_STATE): a few round trips
-    // whatever the number of windows. Without one, the tree is walked.
-    // A window manager that exited leaves its check window's id behind on the root: the check
-    // window must name itself.
-    auto checkRequest = c.ask(c.root, c.netSupportingWmCheck, 1);
-    auto listRequest = c.ask(c.root, c.netClientListStacking);
-    const Window check = Connection::windowIn(c.answer(checkRequest));
-    auto clients = Connection::clientsTopFirst(c.answer(listRequest));
-    if (check != 0 && clients) {
-        auto checkAgain = c.ask(check, c.netSupportingWmCheck, 1);
-        auto titles = c.titlesToCompare(*clients, exactTitle);
-        if (Connection::windowIn(c.answer(checkAgain)) == check) {
-            for (std::size_t i = 0; i < clients->size(); ++i) {
-                if (titles[i] == exactTitle) {
-                    return WindowHandle{(*clients)[i]};
-                }
-            }
-            return {};
-        }
-    }
-    for (Window topLevel : c.childrenTopFirst(c.root)) {
-        Window client = c.clientOf(topLevel);
-        if (client == 0) {
-            continue;
-        }
-        if (auto title = c.title(client); title && *title == exactTitle) {
-            return WindowHandle{client};
+    for (Window root : c.roots) {
+        if (Window found = c.findOn(root, exactTitle)) {
+            return WindowHandle{found};
         }
     }
     return {};
@@ -429,16 +469,17 @@ WindowHandle X11WindowSystem::findWindow(const std::string& exactTitle) {
 WindowHandle X11WindowSystem::foregroundWindow() {
     const Connection& c = *m_connection;
     ErrorTrap trap;
+    const Window root = c.focusedRoot();
     // A window manager that keeps no active-window record, or none that still runs (its check
     // window must name itself), leaves it to the input focus. Two round trips.
-    auto checkRequest = c.ask(c.root, c.netSupportingWmCheck, 1);
-    auto activeRequest = c.ask(c.root, c.netActiveWindow, 1);
+    auto checkRequest = c.ask(root, c.netSupportingWmCheck, 1);
+    auto activeRequest = c.ask(root, c.netActiveWindow, 1);
     const Window check = Connection::windowIn(c.answer(checkRequest));
     const auto activeRecord = c.answer(activeRequest);
     if (check != 0 && activeRecord) {
         const Window active = Connection::windowIn(activeRecord);
         auto checkAgain = c.ask(check, c.netSupportingWmCheck, 1);
-        auto stateRequest = c.ask(active ? active : c.root, c.wmState, 0);
+        auto stateRequest = c.ask(active ? active : root, c.wmState, 0);
         const bool runs = Connection::windowIn(c.answer(checkAgain)) == check;
         const bool marked = c.answer(stateRequest).has_value() && active != 0;
         if (runs) {
@@ -457,14 +498,14 @@ WindowHandle X11WindowSystem::foregroundWindow() {
         Window child = 0;
         int rootX = 0, rootY = 0, x = 0, y = 0;
         unsigned int buttons = 0;
-        if (!XQueryPointer(c.display, c.root, &rootReturn, &child, &rootX, &rootY, &x, &y,
+        if (!XQueryPointer(c.display, root, &rootReturn, &child, &rootX, &rootY, &x, &y,
                            &buttons) ||
             child == 0) {
             return {};
         }
         return WindowHandle{c.clientOf(child)};
     }
-    if (focus == 0 || focus == c.root) {
+    if (focus == 0 || focus == root) {
         return {};
     }
     Window topLevel = c.topLevelOf(focus);
@@ -496,7 +537,7 @@ WindowRect X11WindowSystem::clientRect(WindowHandle window) {
     if (!window ||
         !XGetGeometry(c.display, window.id, &rootReturn, &x, &y, &width, &height, &border,
                       &depth) ||
-        !XTranslateCoordinates(c.display, window.id, c.root, 0, 0, &x, &y, &child)) {
+        !XTranslateCoordinates(c.display, window.id, rootReturn, 0, 0, &x, &y, &child)) {
         return {};
     }
     return WindowRect{x, y, static_cast<int>(width), static_cast<int>(height)};

@@ -4,19 +4,11 @@
 // After gtest: the X11 macros (None, Bool) clash with its names.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <filesystem>
 #include <string>
-#include <thread>
 
+#include "OwnXvfb.h"
 #include "platform/x11/X11WindowSystem.h"
-
-extern char** environ;
 
 namespace mv {
 namespace {
@@ -24,37 +16,8 @@ namespace {
 class X11DepthTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        for (int n = 150; n < 200 && name.empty(); ++n) {
-            if (!std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) &&
-                !std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock")) {
-                name = ":" + std::to_string(n);
-            }
-        }
-        ASSERT_FALSE(name.empty());
-        std::vector<std::string> args{"Xvfb",       name,        "-screen", "0",
-                                      "640x480x16", "-nolisten", "tcp"};
-        std::vector<char*> argv;
-        for (auto& a : args) {
-            argv.push_back(a.data());
-        }
-        argv.push_back(nullptr);
-        ASSERT_EQ(posix_spawnp(&server, "Xvfb", nullptr, nullptr, argv.data(), environ), 0);
-        for (int i = 0; i < 100 && !display; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            display = XOpenDisplay(name.c_str());
-        }
-        ASSERT_NE(display, nullptr) << "Xvfb did not start on " << name;
+        ASSERT_NE(display, nullptr) << "Xvfb did not start on " << xvfb.name();
         ASSERT_EQ(DefaultDepth(display, DefaultScreen(display)), 16);
-    }
-
-    void TearDown() override {
-        if (display) {
-            XCloseDisplay(display);
-        }
-        if (server > 0) {
-            kill(server, SIGTERM);
-            waitpid(server, nullptr, 0);
-        }
     }
 
     // A mapped top-level filled with one 16-bit pixel value (5 red, 6 green, 5 blue bits).
@@ -70,9 +33,9 @@ class X11DepthTest : public ::testing::Test {
         XSync(display, False);
     }
 
-    std::string name;
-    pid_t server = -1;
-    Display* display = nullptr;
+    test::OwnXvfb xvfb{{"-screen", "0", "640x480x16"}};
+    Display* display = xvfb.display();
+    const std::string& name = xvfb.name();
 };
 
 TEST_F(X11DepthTest, ChannelsAreScaledToEightBits) {
