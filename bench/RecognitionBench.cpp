@@ -24,6 +24,8 @@ void BM_ReadThreeDefaultAreas(benchmark::State& state) {
     mv::VirtualClock clock;
     mv::App app;
     app.ports.clock = &clock;
+    mv::CaptureReadout lblCapture;
+    app.lblCapture = &lblCapture;
     const mv::Settings& s = app.settings;
     const mv::PixelBlock blocks[mv::kAreaCount] = {
         areaBlock(s, 0, "125"), areaBlock(s, 1, "56.78%"), areaBlock(s, 2, "1234567")};
@@ -36,9 +38,8 @@ void BM_ReadThreeDefaultAreas(benchmark::State& state) {
             benchmark::DoNotOptimize(result);
         }
     }
-    if (app.recognition.lblCapture.caption(0) != "125" ||
-        app.recognition.lblCapture.caption(1) != "5678" ||
-        app.recognition.lblCapture.caption(2) != "1234567") {
+    if (lblCapture.caption(0) != "125" || lblCapture.caption(1) != "5678" ||
+        lblCapture.caption(2) != "1234567") {
         state.SkipWithError("the areas were not read");
     }
 }

@@ -25,10 +25,16 @@ std::string RecognizeArea(App& app, int index) {
     const bool debug = app.DebugMode;
     const int lag = settings.Lag;
     const std::string area(1, static_cast<char>('0' + index));
+    // The window may go during a wait: it is looked for at each caption.
+    const auto show = [&app, index](std::string caption) {
+        if (app.lblCapture) {
+            app.lblCapture->set(index, std::move(caption));
+        }
+    };
 
     std::string debugText;
     if (debug) {
-        state.lblCapture.set(index, kReading);
+        show(kReading);
         debugText = "category" + area + " 変換データ : " + pattern.text() + "\r\n";
     }
 
@@ -48,7 +54,7 @@ std::string RecognizeArea(App& app, int index) {
                                        debugText += " 認識結果:" +
                                                     sofar.digits.substr(sofar.digits.size() - 1);
                                    }
-                                   state.lblCapture.set(index, kReading + sofar.digits);
+                                   show(kReading + sofar.digits);
                                }
                                break;
                            case ScanStep::Delimiter:
@@ -69,12 +75,12 @@ std::string RecognizeArea(App& app, int index) {
         if (debug) {
             debugText += "category" + area + " 数値が見つかりませんでした";
         }
-        state.lblCapture.set(index, kNotFound);
+        show(kNotFound);
     } else {
         if (text.empty() && !scan.digits.empty() && debug) {
             debugText += " 桁数超過 " + scan.digits;
         }
-        state.lblCapture.set(index, text.empty() ? kFailed : scan.digits);
+        show(text.empty() ? kFailed : scan.digits);
     }
 
     if (debug) {

@@ -38,9 +38,12 @@ MainController::MainController(App& app, MainView& view, std::function<void()> e
           app, [this] { return m_graphBuffer.get(); },
           [this] { return m_menu.runEnabled != m_menu.stopEnabled; }) {
     m_measurement.attachCaptureTimer(*m_captureTimer);
+    m_app.lblCapture = &m_lblCapture;
 }
 
-MainController::~MainController() = default;
+MainController::~MainController() {
+    m_app.lblCapture = nullptr;
+}
 
 void MainController::setLoggingMenus(bool runEnabled, bool stopEnabled,
                                      const std::string& runCaption) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "run/CaptureReadout.h"
 #include "run/LogBox.h"
 #include "capture/Picture.h"
 #include "config/Settings.h"
@@ -142,6 +143,8 @@ class MainController : public MeasurementHost, public GestureHost, public Option
     // What the preview boxes hold.
     const Picture& preview(int area) const { return m_previews[area]; }
     LogBox& txtLog() override { return m_txtLog; }
+    // lblCapture(index): the readings' progress and outcome, which the run's record points to.
+    CaptureReadout& lblCapture() { return m_lblCapture; }
     Measurement& measurement() { return m_measurement; }
     Timer& captureTimer() { return *m_captureTimer; }
     // The level-up/death watch and its timer timDoHLInterval.
@@ -189,6 +192,7 @@ class MainController : public MeasurementHost, public GestureHost, public Option
     MainView& m_view;
     std::function<void()> m_endProcess;
     LogBox m_txtLog;
+    CaptureReadout m_lblCapture;
     Measurement m_measurement;
     std::unique_ptr<Timer> m_captureTimer;
     LevelUpWatch m_watch;

@@ -413,7 +413,9 @@ void Measurement::displayClear() {
     ResultPanel& p = m_panel;
     p = ResultPanel();
     for (int i = 0; i < kAreaCount; ++i) {
-        m_app.recognition.lblCapture.set(i, "");
+        if (m_app.lblCapture) {
+            m_app.lblCapture->set(i, "");
+        }
     }
     m_state.StartMoney = kNotRead;
     m_state.LastMoney = kNotRead;

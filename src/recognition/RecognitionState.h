@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "config/Settings.h"
-#include "recognition/CaptureReadout.h"
 #include "recognition/PatternText.h"
 
 namespace mv {
@@ -16,8 +15,6 @@ class ReferenceGlyphs;
 struct RecognitionState {
     // The pattern text of the area's last conversion; reading does not change it.
     std::array<PatternText, kAreaCount> CapturedPattern;
-    // lblCapture(index) of the main window.
-    CaptureReadout lblCapture;
 
     // The area's reference glyphs prepared from settings, rebuilt when those have changed.
     std::shared_ptr<const ReferenceGlyphs> referencesFor(const Settings& settings, int area);

@@ -9,6 +9,7 @@
 #include "config/Settings.h"
 #include "platform/Ports.h"
 #include "recognition/RecognitionState.h"
+#include "run/CaptureReadout.h"
 
 namespace mv {
 
@@ -32,6 +33,8 @@ struct App final : DebugSink {
     bool PopupShown = false;
     Random random;                 // reseeded by SeedRandom; drawn by the random tools
     RecognitionState recognition;  // the areas' last conversions and read-outs
+    // The main window's lblCapture while its controller exists (none in the one-shot commands).
+    CaptureReadout* lblCapture = nullptr;
     // The screenshots' background writer, started by the first screenshot (screenshot module).
     // Last member: it is destroyed first, while what its thread reads is still there.
     std::shared_ptr<ImageWriter> imageWriter;

@@ -101,7 +101,7 @@ FormMain::FormMain(App& app, FormPopup& popup, std::function<void()> endProcess)
     buildPanel(m_client);
     buildMenus();
     m_controller->txtLog().setOnChange([this] { logChanged(); });
-    m_app.recognition.lblCapture.setListener([this](int index, const std::string& caption) {
+    m_controller->lblCapture().setListener([this](int index, const std::string& caption) {
         // Sized to what it reads, as the reading's digits arrive.
         m_capture[index]->setText(qtText(caption));
         m_capture[index]->adjustSize();
@@ -116,7 +116,7 @@ FormMain::~FormMain() {
     m_options.reset();
     m_inputCheck.reset();
     m_controller->txtLog().setOnChange({});
-    m_app.recognition.lblCapture.setListener({});
+    m_controller->lblCapture().setListener({});
     // The graph widget lets go of the controller's graph when it goes: before the controller.
     delete takeCentralWidget();
 }

@@ -131,6 +131,8 @@ std::string groupText(std::uint16_t value) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider in(data, size);
     mv::App app;
+    mv::CaptureReadout lblCapture;
+    app.lblCapture = &lblCapture;
     mv::Settings& s = app.settings;
     const int area = in.ConsumeIntegralInRange(0, 2);
     s.BinarizeThreshold[area] = in.ConsumeIntegralInRange(-5, 260);
@@ -209,7 +211,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string result = mv::RecognizeArea(app, area);
     const Plain plain = plainReading(pattern, s, area);
-    const std::string& caption = app.recognition.lblCapture.caption(area);
+    const std::string& caption = lblCapture.caption(area);
     if (result != plain.result || caption != plain.caption) {
         std::fprintf(stderr, "read \"%s\" (%s), plainly \"%s\" (%s) in %s\n", result.c_str(),
                      caption.c_str(), plain.result.c_str(), plain.caption.c_str(), pattern.c_str());

@@ -29,6 +29,7 @@ class CaptureTest : public ::testing::Test, public test::FakePorts {
   protected:
     CaptureTest() {
         app.ports = ports();
+        app.lblCapture = &readout;
         game = windows.addWindow(kDefaultTargetWindowName,
                                  GameScreen::render(app.settings, {125, 5678, 1234567}));
     }
@@ -40,6 +41,7 @@ class CaptureTest : public ::testing::Test, public test::FakePorts {
     }
 
     App app;
+    CaptureReadout readout;  // the main window's
     WindowHandle game;
 };
 
@@ -113,7 +115,7 @@ TEST_F(CaptureTest, AreaThatTheScreenCutsOffFailsAndTheOthersStillRead) {
             const bool cut = std::find(c.cut.begin(), c.cut.end(), area) != c.cut.end();
             EXPECT_EQ(read(game, area), cut ? "" : whole[area]) << "area " << area;
             if (cut) {
-                EXPECT_EQ(app.recognition.lblCapture.caption(area), "NotFind");
+                EXPECT_EQ(readout.caption(area), "NotFind");
                 expected.push_back("Capture Area Outside Screen : " + std::to_string(area) + " ");
             }
         }
@@ -173,7 +175,7 @@ TEST_F(CaptureTest, HugeAreasCopyOnlyWhatCanReachThePattern) {
 TEST_F(CaptureTest, HiddenOrClosedWindowYieldsNoDigits) {
     windows.setVisible(game, false);
     EXPECT_EQ(read(game, 0), "");
-    EXPECT_EQ(app.recognition.lblCapture.caption(0), "NotFind");
+    EXPECT_EQ(readout.caption(0), "NotFind");
     windows.setVisible(game, true);
     EXPECT_EQ(read(game, 0), "125");
     windows.close(game);

@@ -25,7 +25,8 @@ class RecognizeAreaTest : public ::testing::Test, public test::FakePorts {
     void SetUp() override {
         app.programFolder = m_folder.path();
         app.ports = ports();
-        app.recognition.lblCapture.setListener([this](int index, const std::string& caption) {
+        app.lblCapture = &readout;
+        readout.setListener([this](int index, const std::string& caption) {
             shown.push_back({index, caption});
         });
     }
@@ -45,13 +46,14 @@ class RecognizeAreaTest : public ::testing::Test, public test::FakePorts {
         show(area, text, x);
         return RecognizeArea(app, area);
     }
-    const std::string& caption(int area) const { return app.recognition.lblCapture.caption(area); }
+    const std::string& caption(int area) const { return readout.caption(area); }
     std::vector<std::string> debugLines() const {
         Result<std::vector<std::string>> lines = readLines(m_folder.file("debug.txt"));
         return lines ? lines.value() : std::vector<std::string>{};
     }
 
     App app;
+    CaptureReadout readout;  // the main window's
     std::vector<std::pair<int, std::string>> shown;
 
   private:
@@ -66,8 +68,9 @@ TEST_F(RecognizeAreaTest, EmptyAreaFindsNoDigit) {
     // Never converted: no text at all.
     App fresh;
     fresh.ports = ports();
+    fresh.lblCapture = &readout;
     EXPECT_EQ(RecognizeArea(fresh, kMoney), "");
-    EXPECT_EQ(fresh.recognition.lblCapture.caption(kMoney), "NotFind");
+    EXPECT_EQ(caption(kMoney), "NotFind");
 }
 
 // The reading itself is the scan's (recognition/DigitScan); the caption tells its outcome.

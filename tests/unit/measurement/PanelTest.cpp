@@ -115,10 +115,12 @@ TEST(ResultPanel, MoneyCaptions) {
 
 TEST(ResultPanel, ClearAndAnUpdateWithoutAStart) {
     Scenario run;
-    run.app.recognition.lblCapture.set(1, "5666");
+    CaptureReadout lblCapture;  // the main window's
+    run.app.lblCapture = &lblCapture;
+    lblCapture.set(1, "5666");
     run.measurement.state().LastMoney = Fixed::fromInt(5);
     run.measurement.DisplayResult(DisplayMode::Clear);
-    EXPECT_EQ(run.app.recognition.lblCapture.caption(1), "");
+    EXPECT_EQ(lblCapture.caption(1), "");
     EXPECT_EQ(run.state().LastMoney, kNotRead);
     EXPECT_EQ(run.state().StartMoney, kNotRead);
     EXPECT_TRUE(run.debugHas("Measure Data Display Initialize "));

@@ -9,9 +9,10 @@
 
 namespace mv {
 
-// What the main window shows after "Lv読込→", "Exp読込→" and "両読込→": the reading's
-// progress and outcome per capture area. The window mirrors it through the listener, which is
-// told of every change as it happens (a slow reading shows its digits one by one).
+// lblCapture(index) of the main window, which its controller owns: what it shows after "Lv読込→",
+// "Exp読込→" and "両読込→": the reading's progress and outcome per capture area. The window mirrors
+// it through the listener, which is told of every change as it happens (a slow reading shows its
+// digits one by one).
 class CaptureReadout {
   public:
     using Listener = std::function<void(int index, const std::string& caption)>;
