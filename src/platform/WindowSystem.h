@@ -48,6 +48,10 @@ class WindowSystem {
     // that is gone; an empty rectangle lies on any screen.
     virtual bool areaOnScreen(WindowHandle window, bool clientArea, int sx, int sy, int width,
                               int height) = 0;
+    // Asks the window manager to frame one of our own windows, before it is shown, as a dialog:
+    // a title bar without minimise, maximise or close box. A window manager that draws them
+    // anyway is free to; where the system has no such request, nothing happens.
+    virtual void askForDialogFrame(WindowHandle) {}
 };
 
 }  // namespace mv

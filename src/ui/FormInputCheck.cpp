@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "platform/WindowSystem.h"
 #include "ui/QtText.h"
 #include "ui/UiFont.h"
 
@@ -32,10 +33,11 @@ QPushButton* button(QWidget* parent, const char* name, const char* text) {
 
 }  // namespace
 
-FormInputCheck::FormInputCheck(Questions& questions, QWidget* parent)
+FormInputCheck::FormInputCheck(Questions& questions, WindowSystem* windows, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      m_model(questions) {
+      m_model(questions),
+      m_windows(windows) {
     setObjectName(QStringLiteral("FormInputCheck"));
     setWindowTitle(QString::fromUtf8(InputCheck::kDefaultTitle));
     setFont(windowFont());
@@ -139,6 +141,12 @@ void FormInputCheck::cmdEnter() {
         case InputCheck::Outcome::Refused:
             break;
     }
+}
+
+void FormInputCheck::showEvent(QShowEvent* event) {
+    if (m_windows)
+        m_windows->askForDialogFrame(WindowHandle{static_cast<std::uint64_t>(winId())});
+    QDialog::showEvent(event);
 }
 
 void FormInputCheck::reject() {

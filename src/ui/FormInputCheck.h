@@ -12,13 +12,16 @@ class QPushButton;
 namespace mv {
 
 class Questions;
+class WindowSystem;
 
 // The numeric input dialog: modal, fixed in size, without close, minimise or maximise boxes,
 // centred on the screen at its first showing. InputCheck holds its rules.
 class FormInputCheck : public QDialog, public NumberInput {
     Q_OBJECT
   public:
-    FormInputCheck(Questions& questions, QWidget* parent = nullptr);
+    // windows, when given, is asked to frame the dialog without window boxes.
+    explicit FormInputCheck(Questions& questions, WindowSystem* windows = nullptr,
+                            QWidget* parent = nullptr);
 
     // Shows the dialog modally; the confirmed number or CancelValue.
     double InputCheckBox(double min, double max, double ini, double increment,
@@ -29,12 +32,14 @@ class FormInputCheck : public QDialog, public NumberInput {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void showText();
     void cmdEnter();
 
     InputCheck m_model;
+    WindowSystem* m_windows = nullptr;
     QLineEdit* m_txtInput = nullptr;
     QPushButton* m_cmdEnter = nullptr;
     QLabel* m_lblmsg = nullptr;

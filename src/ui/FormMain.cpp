@@ -478,7 +478,8 @@ namespace mv {
 
 NumberInput& FormMain::numberInput() {
     if (!m_inputCheck) {
-        m_inputCheck = std::make_unique<FormInputCheck>(*m_app.ports.questions, this);
+        m_inputCheck =
+            std::make_unique<FormInputCheck>(*m_app.ports.questions, m_app.ports.windows, this);
     }
     return *m_inputCheck;
 }

@@ -22,6 +22,7 @@
 #include "run/App.h"
 #include "forms/PatternCapture.h"
 #include "ui/FormAreaPicker.h"
+#include "platform/WindowSystem.h"
 #include "ui/FormDigitLearning.h"
 #include "ui/QtPicture.h"
 #include "ui/QtText.h"
@@ -352,6 +353,8 @@ void FormOption::reject() {
 }
 
 bool FormOption::event(QEvent* event) {
+    if (event->type() == QEvent::Show)
+        m_app.ports.windows->askForDialogFrame(WindowHandle{static_cast<std::uint64_t>(winId())});
     if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)
         act([this] { m_model.refresh(); });
     return QDialog::event(event);

@@ -606,4 +606,28 @@ bool X11WindowSystem::areaOnScreen(WindowHandle window, bool clientArea, int sx,
     return left >= 0 && top >= 0 && left + width <= p->rootWidth && top + height <= p->rootHeight;
 }
 
+void X11WindowSystem::askForDialogFrame(WindowHandle window) {
+    if (!window) {
+        return;
+    }
+    const Connection& c = *m_connection;
+    ErrorTrap trap;
+    // The Motif hints: functions and decorations given, moving the only function, a border and
+    // a title the only decorations.
+    constexpr long kFunctionsAndDecorations = 1 | 2;
+    constexpr long kMove = 4;
+    constexpr long kBorderAndTitle = 2 | 8;
+    const long motif[5] = {kFunctionsAndDecorations, kMove, kBorderAndTitle, 0, 0};
+    const Atom motifHints = XInternAtom(c.display, "_MOTIF_WM_HINTS", False);
+    XChangeProperty(c.display, window.id, motifHints, motifHints, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(motif), 5);
+    const long dialog =
+        static_cast<long>(XInternAtom(c.display, "_NET_WM_WINDOW_TYPE_DIALOG", False));
+    XChangeProperty(c.display, window.id, XInternAtom(c.display, "_NET_WM_WINDOW_TYPE", False),
+                    XA_ATOM, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(&dialog),
+                    1);
+    // Before the toolkit's map request, which travels on its own connection.
+    XSync(c.display, False);
+}
+
 }  // namespace mv

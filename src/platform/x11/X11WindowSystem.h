@@ -25,6 +25,7 @@ class X11WindowSystem final : public WindowSystem {
                         int height) override;
     bool areaOnScreen(WindowHandle window, bool clientArea, int sx, int sy, int width,
                       int height) override;
+    void askForDialogFrame(WindowHandle window) override;
 
     struct Connection;
 

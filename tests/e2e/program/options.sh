@@ -27,6 +27,18 @@ optionClicked() { logged 'Click : Option '; }
 menuCommand "$main" optionClicked Right Return || fail "設定 did not run"
 waitFor 10 windowId '^オプション$' || fail "no options dialog"
 options=$(windowId '^オプション$')
+# Both dialogs ask the window manager for a dialog's frame: the window type, the Motif hints
+# (moving the only function; border and title the only decorations, no window boxes), and
+# transient for the main window.
+dialogFrame() {
+    local props
+    props=$(xprop -id "$1" _NET_WM_WINDOW_TYPE _MOTIF_WM_HINTS WM_TRANSIENT_FOR)
+    grep -qx '_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_DIALOG' <<<"$props" &&
+        grep -qx '_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x4, 0xa, 0x0, 0x0' <<<"$props" &&
+        grep -q '^WM_TRANSIENT_FOR(WINDOW): window id # 0x' <<<"$props" ||
+        fail "not framed as a dialog: $props"
+}
+dialogFrame "$options"
 # The four buttons on top, by their places in the dialog.
 click() {
     xdotool windowactivate --sync "$options"
@@ -46,6 +58,7 @@ xdotool windowactivate --sync "$options"
 xdotool key --clearmodifiers Tab Tab Tab Return
 waitFor 10 windowId '^設定値入力$' || fail "no numeric input"
 input=$(windowId '^設定値入力$')
+dialogFrame "$input"
 xdotool windowactivate --sync "$input"
 xdotool type --delay 50 '30'
 xdotool key --clearmodifiers Return Return
