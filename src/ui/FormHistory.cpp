@@ -231,6 +231,8 @@ void FormHistory::refresh() {
     }
     m_again = false;
     m_polls = 0;
+    // The chart counts back from today even before the first reading is in.
+    m_model.setToday(today(m_app));
     m_loader.start(historyLogFolder(m_app.settings.SaveFolder));
     m_poll.start();
 }
