@@ -169,6 +169,26 @@ Result<std::vector<std::string>> readLines(const std::string& path) {
     return splitLines(fromCp932(bytes.value()));
 }
 
+Result<std::uint64_t> fileLength(const std::string& path) {
+    if (!files::exists(path)) {
+        return std::uint64_t{0};
+    }
+    files::File file;
+    std::uint64_t bytes = 0;
+    if (int n = file.open(path, files::OpenMode::Read); n || (n = file.size(bytes))) {
+        return Error::fromErrno(n, "cannot open " + path);
+    }
+    return bytes;
+}
+
+Status removeEmptyFile(const std::string& path) {
+    const Result<std::uint64_t> length = fileLength(path);
+    if (!length.ok() || length.value() != 0 || !files::exists(path)) {
+        return length.status();
+    }
+    return failure(files::remove(path), "cannot remove " + path);
+}
+
 Status copyFile(const std::string& from, const std::string& to) {
     files::File source;
     if (int n = source.open(from, files::OpenMode::Read)) {

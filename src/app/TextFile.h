@@ -52,6 +52,12 @@ std::vector<std::string> splitLines(std::string_view text);
 // The file decoded from code page 932 and split by splitLines.
 Result<std::vector<std::string>> readLines(const std::string& path);
 
+// The length of the regular file at path, 0 when nothing is there; anything but a regular file
+// is an error.
+Result<std::uint64_t> fileLength(const std::string& path);
+// Removes the file at path when it is an empty regular file.
+Status removeEmptyFile(const std::string& path);
+
 // Copies from over to, replacing an existing file as writeFileAtomic does: to is the whole
 // copy or stays as it was. Only a regular file is copied.
 Status copyFile(const std::string& from, const std::string& to);

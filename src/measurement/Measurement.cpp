@@ -554,23 +554,41 @@ void Measurement::displaySummary() {
 // ---- small helpers ------------------------------------------------------------------------
 
 void Measurement::writeRateLog(const std::string& text, RateLogMode mode) {
-    // A record that cannot be written is lost; logging goes on at the next measurement. The
-    // user hears of it once when the writes start failing and once when they work again.
-    ErrorTrap trap;
-    const Status written = RateLog(m_app.settings, m_cycle.LoggingStamp, text, mode);
-    trap.note(written);
-    trap.finish(m_app, "RateLog");
-    if (m_cycle.LoggingStamp.empty() || bool(written) != m_rateLogFailing) {
+    // A record that cannot be written waits in memory, in order, and goes to the file ahead of
+    // the next one that can be. The user hears of it once when the writes start failing and
+    // once when they work again.
+    if (m_cycle.LoggingStamp.empty()) {
         return;
     }
     const std::string path = rateLogPath(m_app.settings, m_cycle.LoggingStamp);
-    m_rateLogFailing = !written;
-    if (m_rateLogFailing) {
-        appendLog(std::string(kRateLogUnwritable) + " : " + path);
-        ShowPopupMessage(m_app, std::string(kRateLogUnwritable) + "\r\n" + path, "エラー",
-                         kPopupFontSize);
+    Status written;
+    if (mode == RateLogMode::Header) {
+        written = RateLog(m_app.settings, m_cycle.LoggingStamp, text, mode);
     } else {
-        appendLog(std::string(kRateLogRecovered) + " : " + path);
+        const std::size_t waited = m_waitingRecords.size();
+        if (m_waitingRecords.add({path, text, nowSeconds()}) > 0 && !m_recordsDropped) {
+            m_recordsDropped = true;
+            DebugLog(m_app, errorTrapText("RateLog", Error{kRecordsDroppedError,
+                                                           "Records waiting over a day dropped"}));
+        }
+        written = m_waitingRecords.write();
+        if (written.ok() && waited > 0) {
+            DebugLog(m_app, "RateLog : " + std::to_string(waited) + " Waiting Records Written ");
+            m_recordsDropped = false;
+        }
+    }
+    ErrorTrap trap;
+    trap.note(written);
+    trap.finish(m_app, "RateLog");
+    if (bool(written) == m_rateLogFailing) {
+        m_rateLogFailing = !written;
+        if (m_rateLogFailing) {
+            appendLog(std::string(kRateLogUnwritable) + " : " + path);
+            ShowPopupMessage(m_app, std::string(kRateLogUnwritable) + "\r\n" + path, "エラー",
+                             kPopupFontSize);
+        } else {
+            appendLog(std::string(kRateLogRecovered) + " : " + path);
+        }
     }
 }
 

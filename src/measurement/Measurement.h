@@ -7,6 +7,7 @@
 #include "measurement/MeasurementState.h"
 #include "measurement/RecentRates.h"
 #include "measurement/ResultPanel.h"
+#include "measurement/WaitingRecords.h"
 #include "platform/WindowSystem.h"
 
 namespace mv {
@@ -92,7 +93,9 @@ class Measurement {
     CycleControl m_cycle;
     ResultPanel m_panel;
     RecentRates m_recent;
-    bool m_rateLogFailing = false;  // the last rate log write failed, and the user was told
+    bool m_rateLogFailing = false;    // the last rate log write failed, and the user was told
+    WaitingRecords m_waitingRecords;  // the records not written yet
+    bool m_recordsDropped = false;    // some were dropped since the last were written
 };
 
 }  // namespace mv

@@ -6,18 +6,10 @@
 
 namespace mv {
 
-namespace {
-
-std::string logFolder(const Settings& settings) {
-    return joinPath(settings.SaveFolder, "log");
-}
-
-}  // namespace
-
 std::string rateLogPath(const Settings& settings, const std::string& loggingStamp) {
     const std::string period =
         settings.SaveDistance ? loggingStamp.substr(0, 6) + "月" : loggingStamp;
-    return joinPath(logFolder(settings),
+    return joinPath(joinPath(settings.SaveFolder, "log"),
                     settings.SaveFile + period + (settings.SaveCsv ? ".csv" : ".txt"));
 }
 
@@ -33,27 +25,41 @@ std::string rateLogRecord(const std::string& stamp, const MeasurementState& s, b
            field(s.MoneyRate, 14, 2);
 }
 
-Status RateLog(const Settings& settings, const std::string& loggingStamp, const std::string& text,
-               RateLogMode mode) {
-    if (loggingStamp.empty()) {
-        return {};
-    }
-    const std::string folder = logFolder(settings);
+Status appendRateLogLines(const std::string& path, const std::string& lines) {
+    const std::string folder = utf8Path(fsPath(path).parent_path());
     if (!FileExists(folder)) {
         if (Status made = MakeFolder(folder); !made) {
             return made;
         }
     }
-    const std::string path = rateLogPath(settings, loggingStamp);
-    // A file that went missing during the run (deleted, or renamed by a change of the file
-    // settings) starts again with its header, and the record that found it missing follows.
-    if (!FileExists(path)) {
-        const char* header = settings.SaveCsv ? kRateLogCsvHeader : kRateLogTextHeader;
-        if (Status written = writeLine(path, header, LineMode::Create); !written) {
-            return written;
-        }
+    // A file that is missing (deleted, or renamed by a change of the file settings) or empty
+    // (its header once refused by a full disk) starts with its header, in one write with the
+    // lines that found it so.
+    const Result<std::uint64_t> length = fileLength(path);
+    const bool headerDue = length.ok() && length.value() == 0;
+    if (!headerDue && lines.empty()) {
+        return {};
     }
-    return mode == RateLogMode::Header ? Status() : appendLine(path, text);
+    std::string text;
+    if (headerDue) {
+        text = path.ends_with(".csv") ? kRateLogCsvHeader : kRateLogTextHeader;
+        text += lines.empty() ? "" : "\r\n";
+    }
+    text += lines;
+    Status written = writeLine(path, text, LineMode::Append);
+    if (!written && headerDue) {
+        (void)removeEmptyFile(path);
+    }
+    return written;
+}
+
+Status RateLog(const Settings& settings, const std::string& loggingStamp, const std::string& text,
+               RateLogMode mode) {
+    if (loggingStamp.empty()) {
+        return {};
+    }
+    return appendRateLogLines(rateLogPath(settings, loggingStamp),
+                              mode == RateLogMode::Header ? std::string() : text);
 }
 
 }  // namespace mv

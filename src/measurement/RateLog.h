@@ -31,11 +31,16 @@ std::string rateLogPath(const Settings& settings, const std::string& loggingStam
 // form (wider only when a value overflows its field).
 std::string rateLogRecord(const std::string& stamp, const MeasurementState& s, bool csv);
 
+// Appends lines (one record, or several joined by CR LF; none only makes sure of the header) to
+// the rate log at path, making its folder when missing. A missing or empty file gets the header
+// of its form (.csv or .txt) first, in the same write, and a header that cannot be written
+// leaves no empty file behind. The file is open only during the call.
+Status appendRateLogLines(const std::string& path, const std::string& lines);
+
 // Header makes sure the file has its header; Record appends text as one line. Nothing while logging
-// is stopped (empty stamp). A missing folder is made; a missing file starts with the header of the
-// current form. A header request for a file that exists adds nothing, so no line of an earlier run
-// or character is ever lost. The file is open only during the call. A failure to make the folder or
-// write the file is returned.
+// is stopped (empty stamp). A header request for a file that holds lines adds nothing, so no line
+// of an earlier run or character is ever lost. A failure to make the folder or write the file is
+// returned.
 Status RateLog(const Settings& settings, const std::string& loggingStamp, const std::string& text,
                RateLogMode mode);
 

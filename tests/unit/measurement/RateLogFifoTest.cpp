@@ -11,7 +11,7 @@ namespace {
 
 using test::Scenario;
 
-// A FIFO where the month's file belongs: the records are lost at once, never waited for, and
+// A FIFO where the month's file belongs: the records cannot be written, never block, and
 // the measurements go on.
 TEST(RateLogScenario, AFifoInPlaceOfTheFileLosesTheRecordsWithoutWaiting) {
     Scenario run;

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "Scenario.h"
+#include "RecordChain.h"
 #include "Spaced.h"
 #include "app/Cp932.h"
 #include "measurement/RateLog.h"
@@ -136,7 +137,9 @@ TEST(RateLogScenario, MissingFoldersAreMadeAndAStoppedRunWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(fsPath(run.folder.file("never"))));
 }
 
-TEST(RateLogScenario, AnUnwritableFolderLosesThoseRecordsOnly) {
+// The records that could not be written wait, and go to the file in order ahead of the next
+// one: afterwards every record joins up with the one before it.
+TEST(RateLogScenario, AnUnwritableFolderKeepsItsRecordsUntilItTakesWrites) {
     Scenario run;
     for (int k = 1; k <= 4; ++k) {
         run.showAt(20 + 360 * k - 100, {125, 5666 + 10 * k, 0});
@@ -173,13 +176,42 @@ TEST(RateLogScenario, AnUnwritableFolderLosesThoseRecordsOnly) {
     std::filesystem::rename(fsPath(run.folder.file("moved")), fsPath(folder));
     run.runUntil(1500);
     const auto lines = fileLines(file);
-    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_EQ(lines.size(), 5u);
     EXPECT_TRUE(run.bytes(file).starts_with(kept));
-    EXPECT_TRUE(lines[2].starts_with("05/29 18:44")) << lines[2];
+    EXPECT_TRUE(lines[4].starts_with("05/29 18:44")) << lines[4];
+    test::expectRecordsAddUp({lines.begin() + 1, lines.end()});
+    EXPECT_TRUE(run.debugHas("RateLog : 2 Waiting Records Written "));
     // The next record that is written says so, once.
     const std::vector<std::string> after = run.logLines();
     ASSERT_EQ(after.size(), 8u);
     EXPECT_EQ(after[7], "レート記録ファイルへの書き込みが回復しました : " + file);
+}
+
+// A day of records waits at most: older ones are dropped, told by one error line however many
+// they are, and the rest go to the file in order once it takes writes again.
+TEST(RateLogScenario, RecordsWaitingOverADayAreDroppedWithOneLine) {
+    Scenario run;
+    run.app.settings.CaptureInterval = 60;
+    for (int hour = 1; hour <= 27; ++hour) {
+        run.showAt(3600.0 * hour - 100, {125, 1000 + 10 * hour, 0});
+    }
+    const std::string folder = run.logFolder();
+    test::writeBytes(folder, "not a folder");
+    run.start();
+    run.runUntil(26.5 * 3600);
+    std::filesystem::remove(fsPath(folder));
+    run.runUntil(27.5 * 3600);
+
+    const auto lines = fileLines(folder + "/給与明細200905月.txt");
+    ASSERT_EQ(lines.size(), 1u + 24u);
+    test::expectRecordsAddUp({lines.begin() + 1, lines.end()});
+    EXPECT_TRUE(lines.back().starts_with("05/30 21:2")) << lines.back();
+    int dropped = 0;
+    for (const std::string& line : run.debugEntries()) {
+        dropped += line.find("Error Trap : RateLog : CODE1002") != std::string::npos;
+    }
+    EXPECT_EQ(dropped, 1);
+    EXPECT_TRUE(run.debugHas("RateLog : 24 Waiting Records Written ")) << lines.size();
 }
 
 }  // namespace
