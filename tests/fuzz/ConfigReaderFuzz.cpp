@@ -15,7 +15,7 @@
 #include "config/ConfigFile.h"
 #include "run/AppConfig.h"
 #include "config/ConfigText.h"
-#include "support/FakePorts.h"
+#include "support/FakeApp.h"
 #include "unit/config/AsWritten.h"
 
 namespace {
@@ -49,10 +49,8 @@ void quietRoundTrip(const std::string& path) {
 }
 
 void startUpRead() {
-    mv::test::FakePorts fakes;  // every question gets its most cautious answer
-    mv::App app;
-    app.programFolder = folder();
-    app.ports = fakes.ports();
+    mv::test::FakeApp run(folder());  // every question gets its most cautious answer
+    mv::App& app = run.app;
     mv::ConfigFile(mv::configContextOf(app), mv::ConfigMode::Read);
     auto back = mv::readConfigQuiet(folder());
     if (!back)

@@ -9,17 +9,15 @@
 #include "app/Paths.h"
 #include "config/ConfigFile.h"
 #include "run/AppConfig.h"
-#include "support/FakePorts.h"
+#include "support/FakeApp.h"
 
 namespace mv::test {
 
 // Writes folder's configuration file from settings with the program's own writer, so that the
 // file is what a user would have; its save folder is folder itself.
 inline void writeConfig(const std::string& folder, const Settings& settings) {
-    FakePorts fakes;
-    App app;
-    app.ports = fakes.ports();
-    app.programFolder = folder;
+    FakeApp run(folder);
+    App& app = run.app;
     app.settings = settings;
     app.settings.SaveFolder = folder;
     ConfigFile(configContextOf(app), ConfigMode::Write);

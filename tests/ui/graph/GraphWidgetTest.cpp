@@ -12,7 +12,7 @@
 #include "ui/GraphWidget.h"
 #include "ui/QtApp.h"
 #include "support/TestFolder.h"
-#include "support/FakePorts.h"
+#include "support/FakeApp.h"
 
 namespace mv {
 namespace {
@@ -25,11 +25,10 @@ const QRgb kBlue = qRgb(0, 0, 255);
 const QRgb kRed = qRgb(255, 0, 0);
 const QRgb kGround = qRgb(192, 192, 192);
 
-class GraphWidgetTest : public testing::Test, public test::FakePorts {
+class GraphWidgetTest : public testing::Test, public test::FakeApp {
   protected:
     GraphWidgetTest() {
         app.programFolder = folder.path();
-        app.ports = ports();
         widget.resize(385, 361);
         widget.show();
     }
@@ -54,7 +53,6 @@ class GraphWidgetTest : public testing::Test, public test::FakePorts {
 
     QApplication& qt = test::qtApp();  // before any widget
     test::TestFolder folder;
-    App app;
     GraphBuffer buffer{[] { return 46000.5; }};
     GraphView view{app, [this] { return &buffer; }, [] { return true; }};
     GraphWidget widget{nullptr, view};

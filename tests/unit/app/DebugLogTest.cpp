@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "TestApp.h"
+#include "support/FakeApp.h"
 #include "unit/app/PreviousLogKept.h"
 #include "support/TestFolder.h"
 #include "app/DateTime.h"
@@ -21,7 +21,7 @@ using test::writeBytes;
 
 TEST(DebugLog, FirstEntryOfARunMovesThePreviousLogToTheBackup) {
     test::TestFolder dir;
-    test::TestApp t(dir.path());
+    test::FakeApp t(dir.path());
     const std::string log = dir.file("debug.txt");
     const std::string backup = dir.file("debugBackUp.txt");
 
@@ -54,7 +54,7 @@ TEST(DebugLog, APreviousLogThatCannotBeBackedUpIsKept) {
 
 TEST(DebugLog, AppendToAMissingLogCreatesItWithoutBackup) {
     test::TestFolder dir;
-    test::TestApp t(dir.path());
+    test::FakeApp t(dir.path());
     DebugLog(t.app, "");
     EXPECT_EQ(readBytes(dir.file("debug.txt")), "2007/03/09 21:05:07 \r\n");
     EXPECT_FALSE(std::filesystem::exists(fsPath(dir.file("debugBackUp.txt"))));
@@ -62,7 +62,7 @@ TEST(DebugLog, AppendToAMissingLogCreatesItWithoutBackup) {
 
 TEST(DebugLog, AMultiLineEntryHasOneTimestampAndJapaneseIsCp932) {
     test::TestFolder dir;
-    test::TestApp t(dir.path());
+    test::FakeApp t(dir.path());
     DebugLog(t.app, "OperatingInformation\r\n　　Available Physical Memory", 1);
     EXPECT_EQ(readBytes(dir.file("debug.txt")),
               "2007/03/09 21:05:07 OperatingInformation\r\n"
@@ -71,7 +71,7 @@ TEST(DebugLog, AMultiLineEntryHasOneTimestampAndJapaneseIsCp932) {
 }
 
 TEST(DebugLog, AnUnwritableLogIsSilent) {
-    test::TestApp t("/nonexistent-folder/for/sure");
+    test::FakeApp t("/nonexistent-folder/for/sure");
     DebugLog(t.app, "nowhere to go", 1);
     DebugLog(t.app, "nowhere to go");
     EXPECT_FALSE(std::filesystem::exists("/nonexistent-folder"));
@@ -102,7 +102,7 @@ TEST(NowText, SeparatorsStayWhateverTheLocaleSays) {
 
 TEST(ErrorTrap, WritesOneLineWithTheLastErrorOrNothing) {
     test::TestFolder dir;
-    test::TestApp t(dir.path());
+    test::FakeApp t(dir.path());
 
     ErrorTrap quiet;
     quiet.note(Status());

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "TestApp.h"
+#include "support/FakeApp.h"
 #include "run/CaptureBeep.h"
 #include "app/Cp932.h"
 #include "run/Popup.h"
@@ -35,7 +35,7 @@ TEST(CaptureBeep, FollowsTheBeepTable) {
 }
 
 TEST(Popup, ShowsWithTheDefaultCaptionAndTracksPopupShown) {
-    test::TestApp t("/unused");
+    test::FakeApp t("/unused");
     ShowPopupMessage(t.app, "ゲームが見つかりません", "", 14);
     EXPECT_TRUE(t.app.PopupShown);
     EXPECT_TRUE(t.popup.visible());
@@ -85,7 +85,7 @@ TEST(Random, ValuesAreUniformInZeroToOne) {
 
 TEST(SeedRandom, TheSequenceDependsOnlyOnTheClock) {
     auto sequenceAt = [](std::uint32_t tick, LocalTime time) {
-        test::TestApp t("/unused", time, tick);
+        test::FakeApp t("/unused", tick, time);
         t.app.random.next();  // earlier draws do not matter after a reseed
         SeedRandom(t.app.random, t.clock);
         return draws(t.app.random, 5);

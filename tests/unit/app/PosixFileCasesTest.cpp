@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <random>
 
-#include "TestApp.h"
+#include "support/FakeApp.h"
 #include "app/DebugLog.h"
 #include "app/TextFile.h"
 #include "support/FileSizeLimit.h"
@@ -109,7 +109,7 @@ TEST(DebugLog, APreviousLogOnAFullDiskIsKept) {
     for (bool backedUp : {true, false}) {
         SCOPED_TRACE(backedUp ? "an older backup" : "no backup");
         test::TestFolder dir;
-        test::TestApp t(dir.path());
+        test::FakeApp t(dir.path());
         writeBytes(dir.file("debug.txt"), previousRun);
         if (backedUp) {
             writeBytes(dir.file("debugBackUp.txt"), olderBackup);

@@ -6,7 +6,7 @@
 
 #include "app/DebugLog.h"
 #include "support/TestFolder.h"
-#include "unit/app/TestApp.h"
+#include "support/FakeApp.h"
 
 namespace mv::test {
 
@@ -14,7 +14,7 @@ namespace mv::test {
 // to that): the previous run's log stays, and the new run goes on below it after a line that
 // says why.
 inline void expectThePreviousLogKept(const TestFolder& dir) {
-    TestApp t(dir.path());
+    FakeApp t(dir.path());
     const std::string previousRun = "2007/03/08 10:00:00 " + std::string(300, 'p') + "\r\n";
     writeBytes(dir.file("debug.txt"), previousRun);
     DebugLog(t.app, "Starting Program  Mirvalto", 1);

@@ -8,7 +8,7 @@
 #include "capture/ConvertArea.h"
 #include "platform/fake/GameScreen.h"
 #include "capture/RecognizeArea.h"
-#include "support/FakePorts.h"
+#include "support/FakeApp.h"
 #include "support/DebugEntries.h"
 #include "support/TestFolder.h"
 
@@ -25,10 +25,9 @@ Settings windowModeSettings() {
     return s;
 }
 
-class CaptureTest : public ::testing::Test, public test::FakePorts {
+class CaptureTest : public ::testing::Test, public test::FakeApp {
   protected:
     CaptureTest() {
-        app.ports = ports();
         app.lblCapture = &readout;
         game = windows.addWindow(kDefaultTargetWindowName,
                                  GameScreen::render(app.settings, {125, 5678, 1234567}));
@@ -40,7 +39,6 @@ class CaptureTest : public ::testing::Test, public test::FakePorts {
         return RecognizeArea(app, area);
     }
 
-    App app;
     CaptureReadout readout;  // the main window's
     WindowHandle game;
 };

@@ -11,7 +11,7 @@
 #include "recognition/Binarizer.h"
 #include "capture/RecognizeArea.h"
 #include "support/TestFolder.h"
-#include "support/FakePorts.h"
+#include "support/FakeApp.h"
 
 namespace mv {
 namespace {
@@ -20,11 +20,10 @@ constexpr int kLevel = 0;
 constexpr int kExp = 1;
 constexpr int kMoney = 2;
 
-class RecognizeAreaTest : public ::testing::Test, public test::FakePorts {
+class RecognizeAreaTest : public ::testing::Test, public test::FakeApp {
   protected:
     void SetUp() override {
         app.programFolder = m_folder.path();
-        app.ports = ports();
         app.lblCapture = &readout;
         readout.setListener([this](int index, const std::string& caption) {
             shown.push_back({index, caption});
@@ -52,7 +51,6 @@ class RecognizeAreaTest : public ::testing::Test, public test::FakePorts {
         return lines ? lines.value() : std::vector<std::string>{};
     }
 
-    App app;
     CaptureReadout readout;  // the main window's
     std::vector<std::pair<int, std::string>> shown;
 

@@ -15,7 +15,7 @@
 #include "run/App.h"
 #include "config/ConfigFile.h"
 #include "run/AppConfig.h"
-#include "support/FakePorts.h"
+#include "support/FakeApp.h"
 #include "support/TestFolder.h"
 
 namespace mv {
@@ -209,10 +209,8 @@ TEST_F(HistoryCommandTest, SumsEveryKindOfRateLogDayByDayAsThePlayerGained) {
 
 TEST_F(HistoryCommandTest, ReadsTheConfiguredSaveFolder) {
     test::TestFolder saves;
-    test::FakePorts fakes;
-    App app;
-    app.ports = fakes.ports();
-    app.programFolder = home;
+    test::FakeApp run(home);
+    App& app = run.app;
     app.settings.SaveFolder = saves.path();
     ConfigFile(configContextOf(app), ConfigMode::Write);
     PlayThrough play(saves.path());

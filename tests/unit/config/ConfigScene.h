@@ -12,7 +12,7 @@
 #include "run/App.h"
 #include "app/Cp932.h"
 #include "config/ConfigText.h"
-#include "support/FakePorts.h"
+#include "support/FakeApp.h"
 #include "support/TestFolder.h"
 
 namespace mv {
@@ -46,14 +46,12 @@ inline std::string joinCrLf(const std::vector<std::string>& lines) {
 }
 
 // A program folder of its own, with the ports a configuration call needs.
-struct ConfigScene : FakePorts {
+struct ConfigScene : FakeApp {
     TestFolder folder;
     std::filesystem::path dir = folder.path();
-    App app;
 
     ConfigScene() {
         app.programFolder = dir.string();
-        app.ports = ports();
         app.AppTitle = kTestTitle;
     }
 

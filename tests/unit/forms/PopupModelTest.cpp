@@ -6,7 +6,7 @@
 #include "run/App.h"
 #include "forms/PopupModel.h"
 #include "forms/PopupProtest.h"
-#include "support/FakePorts.h"
+#include "support/FakeApp.h"
 
 namespace mv {
 namespace {
@@ -34,9 +34,8 @@ class TimedLabel : public PopupLabel {
     std::string m_text = "KARVU Client 2.0が起動していません";
 };
 
-class PopupGuardTest : public ::testing::Test, public test::FakePorts {
+class PopupGuardTest : public ::testing::Test, public test::FakeApp {
   protected:
-    PopupGuardTest() { app.ports = ports(); }
     // Runs attempts until the n-th; returns what the n-th showed, times from its start.
     std::vector<TimedLabel::Shown> attempt(int n) {
         std::vector<TimedLabel::Shown> last;
@@ -52,7 +51,6 @@ class PopupGuardTest : public ::testing::Test, public test::FakePorts {
         return last;
     }
 
-    App app;
     TimedLabel label{clock};
     PopupCloseGuard guard;
 };

@@ -9,7 +9,7 @@
 #include "graph/GraphView.h"
 #include "support/DebugEntries.h"
 #include "support/TestFolder.h"
-#include "support/FakePorts.h"
+#include "support/FakeApp.h"
 
 namespace mv {
 namespace {
@@ -24,11 +24,10 @@ TwipsSize fixedMeasure(const std::string& text) {
     return {static_cast<int>(text.size()) * 8 * kTwipsPerPixel, 13 * kTwipsPerPixel};
 }
 
-class GraphViewTest : public testing::Test, public test::FakePorts {
+class GraphViewTest : public testing::Test, public test::FakeApp {
   protected:
     GraphViewTest() {
         app.programFolder = folder.path();
-        app.ports = ports();
         view.setTextMeasure(fixedMeasure);
         view.setOnChanged([this] { ++changes; });
     }
@@ -65,7 +64,6 @@ class GraphViewTest : public testing::Test, public test::FakePorts {
     }
 
     test::TestFolder folder;
-    App app;
     bool menusSettled = true;
     int changes = 0;
     std::unique_ptr<GraphBuffer> buffer = std::make_unique<GraphBuffer>([] { return 46000.5; });

@@ -12,7 +12,7 @@
 #include "measurement/Measurement.h"
 #include "platform/fake/GameScreen.h"
 #include "support/DebugEntries.h"
-#include "support/FakePorts.h"
+#include "support/FakeApp.h"
 #include "support/TestFolder.h"
 
 namespace mv::test {
@@ -66,12 +66,11 @@ class TestHost : public MeasurementHost {
 
 // A run of the program on the virtual clock beside a fake game window. Times are seconds since
 // the scenario began; the game shows what the script last set.
-class Scenario : public FakePorts {
+class Scenario : public FakeApp {
   public:
     explicit Scenario(LocalTime start = {2009, 5, 29, 18, 19, 40, 0},
                       std::uint32_t startTick = 3600000)
-        : FakePorts(startTick, start), host(clock) {
-        app.ports = ports();
+        : FakeApp({}, startTick, start), host(clock) {
         app.programFolder = folder.path();
         app.settings.SaveFolder = folder.path();
         measurement.attachCaptureTimer(*timer);
@@ -127,7 +126,6 @@ class Scenario : public FakePorts {
     static std::uint64_t ms(double seconds) { return static_cast<std::uint64_t>(seconds * 1000); }
 
     TestFolder folder;
-    App app;
     LogBox log;
     TestHost host;
     Measurement measurement{app, log, host};

@@ -11,7 +11,7 @@
 #include "run/App.h"
 #include "startup/Startup.h"
 #include "support/DebugEntries.h"
-#include "support/FakePorts.h"
+#include "support/FakeApp.h"
 
 namespace mv::test {
 
@@ -79,12 +79,10 @@ class FakeInstanceGuard : public InstanceGuard {
 // The program's folder, a run's ports and the start-up services, with a temporary folder
 // elsewhere so that the folder (which the tests keep in the system's temporary folder) is
 // allowed.
-struct ProgramRun : FakePorts {
+struct ProgramRun : FakeApp {
     explicit ProgramRun(const std::string& folder, std::set<std::string> missing = {})
-        : libraries(std::move(missing)) {
-        app.programFolder = folder;
+        : FakeApp(folder), libraries(std::move(missing)) {
         systemInfo = sampleComputer();
-        app.ports = ports();
     }
     bool start() {
         StartupServices services{guard, temp, libraries};
@@ -92,7 +90,6 @@ struct ProgramRun : FakePorts {
     }
     std::vector<std::string> logEntries() const { return debugEntries(app.programFolder); }
 
-    App app;
     FakeInstanceGuard guard;
     FakeTempFolder temp{"/elsewhere/tmp/", "/elsewhere/tmp/"};
     FakeLibraryLoader libraries;
