@@ -24,10 +24,12 @@ function(mv_module name)
   mv_own_files(${name} ${headers})
 endfunction()
 
-# mv_test(NAME DEPS ... ENV ... EXCLUDE ...): a GoogleTest program from every .cpp in the current
-# folder but the EXCLUDE ones.
+# mv_test(NAME DEPS ... ENV ... EXCLUDE ... QUICK ...): a GoogleTest program from every .cpp in
+# the current folder but the EXCLUDE ones. The QUICK cases (Suite.Case) are tests of their own
+# that fail after a few seconds: a loop that does not stop there is a plain failure instead of
+# the long wait of ctest's default limit.
 function(mv_test name)
-  cmake_parse_arguments(T "" "" "DEPS;ENV;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(T "" "" "DEPS;ENV;EXCLUDE;QUICK" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   foreach(excluded ${T_EXCLUDE})
     list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
@@ -46,6 +48,16 @@ function(mv_test name)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${T_ENV}")
   else()
     include(GoogleTest)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${T_ENV}")
+    set(others "")
+    if(T_QUICK)
+      list(JOIN T_QUICK ":" quick)
+      set(others TEST_FILTER "-${quick}")
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST ${others}
+                         PROPERTIES ENVIRONMENT "${T_ENV}")
+    foreach(case ${T_QUICK})
+      add_test(NAME ${case} COMMAND ${name} --gtest_filter=${case})
+      set_tests_properties(${case} PROPERTIES ENVIRONMENT "${T_ENV}" TIMEOUT 5)
+    endforeach()
   endif()
 endfunction()

@@ -366,6 +366,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     "RdRuLdLuLdLuLdRdLuRu"},
         GrammarCase{"ShortOfEightTokens", {{100, L}, {200, R}, {300, L}}, {}, "LdLuRdRuLdLu"},
+        // One read brings L R L L L: the text then spells the pause and, from its second
+        // click on, R L L L too; the gestures are looked for in the table's order, so only
+        // the pause runs.
+        GrammarCase{"SeveralClicksInOneBatch",
+                    {{100, {kLd, kLu, kRd, kRu, kLd, kLu, kLd, kLu, kLd, kLu}}},
+                    {"マウスジェスチャ：時給測定一時停止"},
+                    ""},
         // Movement and wheel neither extend the gesture nor renew its time.
         GrammarCase{"MovementChangesNothing",
                     {{100, L}, {200, R}, {300, L}, {500, {kMove, kMove}}, {801, L}},

@@ -76,6 +76,7 @@ TEST_F(LevelUpWatchTest, FiresWhenThePercentageFallsAfterARise) {
     };
     const Case cases[] = {
         {"rise from the reset, rise, fall", {4567, 4580, 5}, 1, 13},
+        {"a level-up that lands on 0.00 %", {4567, 4580, 0}, 1, 13},
         {"rise from the reset, then a fall", {1234, 1200}, 1, 1234},
         {"no change from the reset", {0, 0}, 0, 0},
         {"the same reading on every tick", {4580, 4580, 4580, 4580}, 0, 4580},
@@ -193,6 +194,19 @@ TEST_F(LevelUpWatchTest, TheMeasurementsResetsMoveTheRecord) {
     EXPECT_EQ(fired(), 0);
     tickWith(4);
     EXPECT_EQ(fired(), 1);
+}
+
+// The measurement's resets between two readings: the fall that follows has no rise before it
+// since the resets, and takes no shots.
+TEST_F(LevelUpWatchTest, AFallWithNoRiseSinceTheResetsDoesNotFire) {
+    controller.menuRun();
+    tickWith(4567);
+    tickWith(4580);
+    controller.watchDropBase();
+    controller.watchTakeBase();
+    tickWith(4000);
+    EXPECT_EQ(fired(), 0);
+    EXPECT_EQ(shots().size(), 0u);
 }
 
 TEST_F(LevelUpWatchTest, TheTimerFollowsTheSettingsAndStopsAtClosing) {
