@@ -99,6 +99,20 @@ waitFor 10 logged 'DEAD OR HAPPY LIVE Print Screen ･･･ End ' || fail "no w
 optionClickedTwice() { [ "$(debugLog "$home" | withoutStamps | grep -cxF 'Click : Option ')" -ge 2 ]; }
 menuCommand "$main" optionClickedTwice Right Return || fail "設定 did not run again"
 waitFor 10 windowId '^オプション$' || fail "the options dialog did not come back"
+# Enter in "ファイル名", six times: no question, the file byte for byte as it was. The box lies
+# 150, 168 into the dialog; copying its text shows that the click gave it the focus.
+cp "$file" "$work/before-enter.ini"
+xdotool windowactivate --sync "$options"
+xdotool mousemove --window "$options" 150 168 click 1
+xdotool key --clearmodifiers ctrl+a ctrl+c
+sleep 0.3
+[ "$(xclip -o -selection clipboard)" = 給与明細 ] || fail "the click missed the file-name box"
+for _ in 1 2 3 4 5 6; do
+    xdotool key --clearmodifiers Return
+    sleep 0.3
+    [ -z "$(windowId '^設定ファイル変更$')" ] || fail "Enter in the file-name box asked to reset"
+done
+cmp "$work/before-enter.ini" "$file" || fail "Enter in the file-name box changed the file"
 click $cmdInit
 # answer BOX: Enter on the box's first button (Yes, OK) once the box is up.
 answer() {
