@@ -4,12 +4,11 @@
 #include <X11/Xlib.h>
 #include <signal.h>
 #include <spawn.h>
+#include <poll.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
-#include <chrono>
-#include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -20,17 +19,15 @@ class OwnXvfb {
   public:
     // Starts Xvfb with these arguments (its screens) on a free display number; display() is
     // nullptr when it did not come up.
+    // Starts Xvfb with these arguments (its screens); display() is nullptr when it did not
+    // come up. Xvfb picks a free display number itself and writes it to a pipe: tests started
+    // side by side never race for one number, nor connect to each other's server.
     explicit OwnXvfb(const std::vector<std::string>& screens) {
-        for (int n = 150; n < 200 && m_name.empty(); ++n) {
-            if (!std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) &&
-                !std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock")) {
-                m_name = ":" + std::to_string(n);
-            }
-        }
-        if (m_name.empty()) {
+        int pipeFds[2];
+        if (pipe(pipeFds) != 0) {
             return;
         }
-        std::vector<std::string> args{"Xvfb", m_name};
+        std::vector<std::string> args{"Xvfb", "-displayfd", std::to_string(pipeFds[1])};
         args.insert(args.end(), screens.begin(), screens.end());
         args.insert(args.end(), {"-nolisten", "tcp"});
         std::vector<char*> argv;
@@ -38,14 +35,21 @@ class OwnXvfb {
             argv.push_back(a.data());
         }
         argv.push_back(nullptr);
-        if (posix_spawnp(&m_server, "Xvfb", nullptr, nullptr, argv.data(), environ) != 0) {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+        if (posix_spawnp(&m_server, "Xvfb", &actions, nullptr, argv.data(), environ) != 0) {
             m_server = -1;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        close(pipeFds[1]);
+        const std::string number = readNumber(pipeFds[0]);
+        close(pipeFds[0]);
+        if (m_server <= 0 || number.empty()) {
             return;
         }
-        for (int i = 0; i < 100 && !m_display; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            m_display = XOpenDisplay(m_name.c_str());
-        }
+        m_name = ":" + number;
+        m_display = XOpenDisplay(m_name.c_str());
     }
     ~OwnXvfb() {
         if (m_display) {
@@ -63,6 +67,18 @@ class OwnXvfb {
     Display* display() const { return m_display; }
 
   private:
+    // The display number Xvfb writes once it accepts connections, or "" when it gives none
+    // within ten seconds.
+    static std::string readNumber(int fd) {
+        std::string number;
+        pollfd wait{fd, POLLIN, 0};
+        char c = 0;
+        while (poll(&wait, 1, 10000) == 1 && read(fd, &c, 1) == 1 && c != '\n') {
+            number += c;
+        }
+        return c == '\n' ? number : std::string{};
+    }
+
     std::string m_name;
     pid_t m_server = -1;
     Display* m_display = nullptr;
