@@ -113,6 +113,23 @@ for _ in 1 2 3 4 5 6; do
     [ -z "$(windowId '^設定ファイル変更$')" ] || fail "Enter in the file-name box asked to reset"
 done
 cmp "$work/before-enter.ini" "$file" || fail "Enter in the file-name box changed the file"
+# A comma typed there is refused with a message; "保 存" then writes the name without it, and
+# the file's other lines as they were.
+xdotool key --clearmodifiers End a comma
+waitFor 5 windowId '^入力チェック$' || fail "the comma was not refused"
+xdotool windowactivate --sync "$(windowId '^入力チェック$')"
+xdotool key --clearmodifiers Return
+waitFor 5 sh -c "! xdotool search --onlyvisible --name '^入力チェック$'" || fail "the refusal stayed"
+xdotool windowactivate --sync "$options"
+xdotool key --clearmodifiers b
+click $cmdSave
+savedThrice() { [ "$(debugLog "$home" | withoutStamps | grep -cxF 'Saving ConfigFile ･･･ End ')" = 3 ]; }
+waitFor 10 savedThrice || fail "保 存 did not save the name"
+# The title line aside: the helper that wrote the file before leaves it out.
+asText() { tail -n +2 "$1" | iconv -f CP932 -t UTF-8; }
+changes=$(diff <(asText "$work/before-enter.ini") <(asText "$file") || true)
+[ "$(printf '%s\n' "$changes" | grep -c '^[<>]')" = 2 ] || fail "not the name's line alone: $changes"
+printf '%s\n' "$changes" | grep -q '^> .* , 給与明細ab , ' || fail "the name is not 給与明細ab: $changes"
 click $cmdInit
 # answer BOX: Enter on the box's first button (Yes, OK) once the box is up.
 answer() {
