@@ -258,16 +258,18 @@ void MainController::menuPrtScr() {
     if (m_app.Closing) {
         return;
     }
-    if (makeScreenshotFolder(m_app, "menuPrtScr")) {
-        SaveWindowImage(m_app,
-                        screenshotFolder(m_app.settings) + "PrtScr" +
-                            screenshotStamp(m_app.ports.clock->localTime()),
-                        m_app.settings.SaveFormat);
-    }
+    const bool taken = makeScreenshotFolder(m_app, "menuPrtScr") &&
+                       SaveWindowImage(m_app,
+                                       screenshotFolder(m_app.settings) + "PrtScr" +
+                                           screenshotStamp(m_app.ports.clock->localTime()),
+                                       m_app.settings.SaveFormat);
     CaptureBeep(*m_app.ports.sound, m_app.settings.BeepBeep);
     m_view.showWindow();
-    AppendLogText(m_txtLog, "\r\nプリントスクリーン実行\r\n\r\n");
-    DebugLog(m_app, "Print Screen ･･･ End ");
+    // A shot that was not taken is not told as taken: its error line says why.
+    if (taken) {
+        AppendLogText(m_txtLog, "\r\nプリントスクリーン実行\r\n\r\n");
+        DebugLog(m_app, "Print Screen ･･･ End ");
+    }
 }
 
 void MainController::showPreview(int area, const Picture& picture) {

@@ -107,6 +107,7 @@ void FormDirectX::DXCallback(int eventid) {
 
 void FormDirectX::run(const Gesture& gesture) {
     Settings& settings = m_app.settings;
+    bool done = true;
     switch (gesture.command) {
         case GestureCommand::Suspend:
             if (!m_host.SuspendMode()) {
@@ -140,24 +141,27 @@ void FormDirectX::run(const Gesture& gesture) {
             }
             break;
         case GestureCommand::PrintScreen:
-            printScreen();
+            done = printScreen();
             break;
     }
     const BeepCode& b = gesture.beep;
     GestureBeep(m_app, b[0], b[1], b[2], b[3]);
+    // A shot that was not taken is not told as taken: its error line says why.
+    if (!done) {
+        return;
+    }
     if (gesture.command == GestureCommand::PrintScreen) {
         DebugLog(m_app, "OnLine Print Screen ･･･ End ");
     }
     AppendLogText(m_host.txtLog(), std::string(gesture.logLine) + "\r\n", kLogMaxLines, true);
 }
 
-void FormDirectX::printScreen() {
-    if (makeScreenshotFolder(m_app, "DXCallback")) {
-        SaveWindowImage(m_app,
-                        screenshotFolder(m_app.settings) + "PrtScr" +
-                            screenshotStamp(m_app.ports.clock->localTime()),
-                        m_app.settings.SaveFormat);
-    }
+bool FormDirectX::printScreen() {
+    return makeScreenshotFolder(m_app, "DXCallback") &&
+           SaveWindowImage(m_app,
+                           screenshotFolder(m_app.settings) + "PrtScr" +
+                               screenshotStamp(m_app.ports.clock->localTime()),
+                           m_app.settings.SaveFormat);
 }
 
 }  // namespace mv

@@ -36,7 +36,8 @@ class FormDirectX {
 
   private:
     void run(const Gesture& gesture);
-    void printScreen();
+    // Whether the shot was taken.
+    bool printScreen();
 
     App& m_app;
     GestureHost& m_host;

@@ -1,6 +1,17 @@
 #include "screenshot/ImageWriter.h"
 
+#include <algorithm>
+
 namespace mv {
+
+namespace {
+
+std::uint64_t pixelBytes(const Picture& picture) {
+    return static_cast<std::uint64_t>(picture.width()) *
+           static_cast<std::uint64_t>(picture.height()) * 4;
+}
+
+}  // namespace
 
 ImageWriter::ImageWriter(FailureReport onFailure)
     : m_onFailure(std::move(onFailure)), m_thread([this] { run(); }) {}
@@ -16,9 +27,24 @@ void ImageWriter::enqueue(Picture picture, const ImageFormat& format, std::strin
         if (m_stopping) {
             return;
         }
+        m_waitingBytes += pixelBytes(picture);
         m_jobs.push_back(Job{std::move(picture), &format, std::move(fileName), std::move(stamp)});
     }
     m_changed.notify_all();
+}
+
+bool ImageWriter::hasRoomFor(std::uint64_t bytes) {
+    std::lock_guard lock(m_mutex);
+    return bytes <= kMaxWaitingBytes - std::min(m_waitingBytes, kMaxWaitingBytes);
+}
+
+bool ImageWriter::holds(const std::string& fileName) {
+    std::lock_guard lock(m_mutex);
+    if (m_busy && m_saving == fileName) {
+        return true;
+    }
+    return std::any_of(m_jobs.begin(), m_jobs.end(),
+                       [&](const Job& job) { return job.fileName == fileName; });
 }
 
 std::size_t ImageWriter::finish(std::chrono::milliseconds limit) {
@@ -32,6 +58,7 @@ std::size_t ImageWriter::finish(std::chrono::milliseconds limit) {
         m_changed.wait_for(lock, limit, [this] { return m_jobs.empty() && !m_busy; });
         dropped = m_jobs.size();
         m_jobs.clear();
+        m_waitingBytes = 0;
         m_stopping = true;
     }
     m_changed.notify_all();
@@ -54,13 +81,17 @@ void ImageWriter::run() {
         Job job = std::move(m_jobs.front());
         m_jobs.pop_front();
         m_busy = true;
+        m_saving = job.fileName;
         lock.unlock();
         Status saved = job.format->save(job.picture, job.fileName);
         if (!saved.ok() && m_onFailure) {
             m_onFailure(job.stamp, job.fileName, saved.error());
         }
+        const std::uint64_t freed = pixelBytes(job.picture);
         job = Job{};  // the pixels go now, not when the next job comes
         lock.lock();
+        m_waitingBytes -= std::min(freed, m_waitingBytes);
+        m_saving.clear();
         m_busy = false;
         m_changed.notify_all();
     }

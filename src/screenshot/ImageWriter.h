@@ -3,6 +3,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -31,6 +32,14 @@ class ImageWriter {
     ImageWriter& operator=(const ImageWriter&) = delete;
 
     static constexpr std::chrono::milliseconds kCloseWait{3000};
+    // The most pixels that may wait for the writer at once: a picture of a very large window
+    // takes hundreds of megabytes.
+    static constexpr std::uint64_t kMaxWaitingBytes = 512ull << 20;
+
+    // Whether a picture of bytes fits beside those waiting and the one being saved.
+    bool hasRoomFor(std::uint64_t bytes);
+    // Whether fileName is queued or being saved.
+    bool holds(const std::string& fileName);
 
     // Queues picture to be saved as fileName; after finish it is dropped at once.
     void enqueue(Picture picture, const ImageFormat& format, std::string fileName,
@@ -55,6 +64,8 @@ class ImageWriter {
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<Job> m_jobs;
+    std::string m_saving;              // the file of the save in progress
+    std::uint64_t m_waitingBytes = 0;  // the pixels of the jobs and of the save in progress
     bool m_busy = false;
     bool m_stopping = false;
     bool m_finished = false;

@@ -1,5 +1,7 @@
 #include "screenshot/SaveWindowImage.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 
@@ -51,23 +53,42 @@ bool makeScreenshotFolder(App& app, std::string_view procedure) {
     return made.ok();
 }
 
-void SaveWindowImage(App& app, const std::string& path, const std::string& formatKey) {
-    WindowSystem& windows = *app.ports.windows;
-    const WindowRect outer = windows.windowRect(windows.foregroundWindow());
+bool SaveWindowImage(App& app, const std::string& path, const std::string& formatKey) {
     const ImageFormat* format = findImageFormat(formatKey);
     if (!format) {
-        return;
+        DebugLog(app, errorTrapText("SaveWindowImage",
+                                    Error{kUnknownFormatError, "Unknown SaveFormat " + formatKey}));
+        return false;
+    }
+    ImageWriter& writer = imageWriter(app);
+    // Two shots in one second share their stamp: the later one gets a number.
+    const std::string extension(format->extension);
+    std::string fileName = path + extension;
+    for (int n = 2; writer.holds(fileName) || FileExists(fileName); ++n) {
+        fileName = path + "_" + std::to_string(n) + extension;
+    }
+    WindowSystem& windows = *app.ports.windows;
+    const WindowRect outer = windows.windowRect(windows.foregroundWindow());
+    const std::uint64_t bytes = static_cast<std::uint64_t>(std::max(outer.width, 0)) *
+                                static_cast<std::uint64_t>(std::max(outer.height, 0)) * 4;
+    if (!writer.hasRoomFor(bytes)) {
+        DebugLog(app, errorTrapText("SaveWindowImage",
+                                    Error{kNoRoomError, "No room for the image of " +
+                                                            std::to_string(outer.width) + " x " +
+                                                            std::to_string(outer.height) + " : " +
+                                                            fileName + " not taken"}));
+        return false;
     }
     // The window in front is looked up again for the copy itself.
     Picture picture =
         CaptureForegroundArea(app, WindowRect{0, 0, outer.width, outer.height}, 0, false);
-    const std::string fileName = path + std::string(format->extension);
     if (app.DebugMode) {
         DebugLog(app, "Window Image Copied : " + fileName + " at " +
                           std::to_string(static_cast<long long>(TickMs(*app.ports.clock))) +
                           " ms ");
     }
-    imageWriter(app).enqueue(std::move(picture), *format, fileName, NowText(*app.ports.clock));
+    writer.enqueue(std::move(picture), *format, fileName, NowText(*app.ports.clock));
+    return true;
 }
 
 void finishScreenshots(App& app) {

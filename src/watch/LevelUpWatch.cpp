@@ -89,21 +89,26 @@ void LevelUpWatch::DoHLPrintScreen() {
 void LevelUpWatch::shootSeries() {
     Clock& clock = *m_app.ports.clock;
     CaptureBeep(*m_app.ports.sound, m_app.settings.BeepBeep);
+    bool taken = false;
     if (makeScreenshotFolder(m_app, "DoHLPrintScreen")) {
         // All four carry the stamp of the first.
         const std::string base =
             screenshotFolder(m_app.settings) + "LvUP" + screenshotStamp(clock.localTime());
-        for (int shot = 0; shot < kShotCount; ++shot) {
+        // A shot not taken (an unknown format, no room) ends the series: its line says why.
+        taken = true;
+        for (int shot = 0; shot < kShotCount && taken; ++shot) {
             if (shot > 0) {
                 WaitMs(clock, kShotSpacingMs);
             }
-            SaveWindowImage(m_app, base + "_" + static_cast<char>('a' + shot),
-                            m_app.settings.SaveFormat);
+            taken = SaveWindowImage(m_app, base + "_" + static_cast<char>('a' + shot),
+                                    m_app.settings.SaveFormat);
         }
     }
     AppendLogText(m_txtLog, lineStampText(clock.localTime()) + "  LvUP or Dead 検出 \r\n");
     m_measurement.DisplayResult(DisplayMode::Update);
-    DebugLog(m_app, "DEAD OR HAPPY LIVE Print Screen ･･･ End ");
+    if (taken) {
+        DebugLog(m_app, "DEAD OR HAPPY LIVE Print Screen ･･･ End ");
+    }
 }
 
 }  // namespace mv

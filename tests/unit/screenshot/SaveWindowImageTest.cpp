@@ -82,24 +82,58 @@ TEST_F(SaveWindowImageTest, CopiesTheWindowInFrontWithItsFrameInEachFormat) {
         4);
 }
 
+// An unknown format takes no shot and says so, one error line naming it each time.
 TEST_F(SaveWindowImageTest, AnUnknownKeyCapturesAndWritesNothing) {
     ASSERT_TRUE(makeScreenshotFolder(run.app, "test"));
+    std::vector<std::string> expected;
     for (const char* key : {".gif", ".PNG", ".jpg", ""}) {
-        SaveWindowImage(run.app, ss("x"), key);
+        EXPECT_FALSE(SaveWindowImage(run.app, ss("x"), key)) << key;
+        expected.push_back("Error Trap : SaveWindowImage : CODE1003  Unknown SaveFormat " +
+                           std::string(key));
     }
     waitForWrites();
     EXPECT_TRUE(run.windows.copies().empty());
     EXPECT_TRUE(fs::is_empty(fsPath(run.folder + "/ss")));
+    EXPECT_EQ(run.debugLines(), expected);
 }
 
-TEST_F(SaveWindowImageTest, AnExistingFileIsReplacedByTheNewImage) {
+// Shots in one second share their name: each one that finds its name taken, by a file or by
+// a shot still waiting for the writer, gets "_2", "_3", ... and no image is lost.
+TEST_F(SaveWindowImageTest, ATakenNameGetsANumber) {
     ASSERT_TRUE(makeScreenshotFolder(run.app, "test"));
     test::writeBytes(ss("PrtScr_20101231235959.png"), "an older picture");
-    SaveWindowImage(run.app, ss("PrtScr_20101231235959"), ".png");
+    for (int shot = 0; shot < 10; ++shot) {
+        EXPECT_TRUE(SaveWindowImage(run.app, ss("PrtScr_20101231235959"), ".png"));
+    }
     waitForWrites();
-    auto png = test::decodePng(test::readBytes(ss("PrtScr_20101231235959.png")));
+    std::vector<std::string> expected{"PrtScr_20101231235959.png"};
+    for (int n = 2; n <= 11; ++n) {
+        expected.push_back("PrtScr_20101231235959_" + std::to_string(n) + ".png");
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(test::names(run.folder + "/ss"), expected);
+    EXPECT_EQ(test::readBytes(ss("PrtScr_20101231235959.png")), "an older picture");
+    auto png = test::decodePng(test::readBytes(ss("PrtScr_20101231235959_11.png")));
     ASSERT_TRUE(png);
     EXPECT_EQ(png->width, 46);
+}
+
+// A window too large for what may wait for the writer: no copy is made, and one error line
+// names the shot not taken.
+TEST_F(SaveWindowImageTest, AShotWithoutRoomIsNotTaken) {
+    ASSERT_TRUE(makeScreenshotFolder(run.app, "test"));
+    run.windows.setFrame(game, 6000, 0);
+    EXPECT_FALSE(SaveWindowImage(run.app, ss("PrtScr_20101231235959"), ".png"));
+    waitForWrites();
+    EXPECT_TRUE(run.windows.copies().empty());
+    EXPECT_TRUE(fs::is_empty(fsPath(run.folder + "/ss")));
+    const std::vector<std::string> lines = run.debugLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(
+        lines[0].starts_with("Error Trap : SaveWindowImage : CODE1004  No room for the "
+                             "image of 12040 x 12030 : "))
+        << lines[0];
+    EXPECT_TRUE(lines[0].ends_with("PrtScr_20101231235959.png not taken")) << lines[0];
 }
 
 TEST_F(SaveWindowImageTest, FailuresAreOneErrorTrapLineEach) {
@@ -184,6 +218,21 @@ TEST_F(SaveWindowImageTest, PrintScreenCommandShootsTheWindowInFrontAfterTenSeco
     auto lines = run.debugLines();
     EXPECT_EQ(lines.front(), "Click : Print Screen ");
     EXPECT_EQ(lines.back(), "Print Screen ･･･ End ");
+}
+
+// A shot that was not taken is not told as taken: the error line, and no success text.
+TEST_F(SaveWindowImageTest, PrintScreenWithAnUnknownFormatTellsNoSuccess) {
+    run.app.settings.SaveFormat = ".jpg";
+    test::SilentView view;
+    MainController controller(run.app, view, [] {});
+    controller.menuPrtScr();
+    waitForWrites();
+    EXPECT_TRUE(fs::is_empty(fsPath(run.folder + "/ss")));
+    EXPECT_EQ(controller.txtLog().text(), "");
+    EXPECT_EQ(run.debugLines(),
+              (std::vector<std::string>{
+                  "Click : Print Screen ",
+                  "Error Trap : SaveWindowImage : CODE1003  Unknown SaveFormat .jpg"}));
 }
 
 }  // namespace
