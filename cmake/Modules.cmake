@@ -27,9 +27,11 @@ endfunction()
 # mv_test(NAME DEPS ... ENV ... EXCLUDE ... QUICK ...): a GoogleTest program from every .cpp in
 # the current folder but the EXCLUDE ones. The QUICK cases (Suite.Case) are tests of their own
 # that fail after a few seconds: a loop that does not stop there is a plain failure instead of
-# the long wait of ctest's default limit.
+# the long wait of ctest's default limit. Every case runs under a UTF-8 locale whatever the
+# caller has: Wine reads the Japanese file names of the tests in the locale's character set.
 function(mv_test name)
   cmake_parse_arguments(T "" "" "DEPS;ENV;EXCLUDE;QUICK" ${ARGN})
+  list(PREPEND T_ENV LC_ALL=C.UTF-8)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   foreach(excluded ${T_EXCLUDE})
     list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
@@ -53,8 +55,14 @@ function(mv_test name)
       list(JOIN T_QUICK ":" quick)
       set(others TEST_FILTER "-${quick}")
     endif()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST ${others}
-                         PROPERTIES ENVIRONMENT "${T_ENV}")
+    # The cases found get their environment from a file of their own: gtest_discover_tests
+    # would hand the variables of a list on as values of their own.
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST ${others} TEST_LIST ${name}_cases)
+    set(env_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+    file(WRITE ${env_file} "if(${name}_cases)\n"
+      "  set_tests_properties(\${${name}_cases} PROPERTIES ENVIRONMENT \"${T_ENV}\")\n"
+      "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_file})
     foreach(case ${T_QUICK})
       add_test(NAME ${case} COMMAND ${name} --gtest_filter=${case})
       set_tests_properties(${case} PROPERTIES ENVIRONMENT "${T_ENV}" TIMEOUT 5)

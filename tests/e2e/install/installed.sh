@@ -10,8 +10,7 @@ source "$here/../program/lib.sh"
 build=$1 bindir=$2 work=$3
 id=org.mirvalto.Mirvalto
 
-rm -rf "$work"
-mkdir -p "$work"
+freshWork "$work"
 # Outside the build tree, which another user may not be able to reach.
 prefix=$(mktemp -d /tmp/mirvalto-prefix.XXXXXX)
 user=$(mktemp -d /var/tmp/mirvalto-user.XXXXXX)

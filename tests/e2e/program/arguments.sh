@@ -8,8 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 unset DISPLAY WAYLAND_DISPLAY
 source "$here/lib.sh"
 mv=$1 work=$2
-rm -rf "$work"
-mkdir -p "$work"
+freshWork "$work"
 touch "$work/a-file"
 
 # expect STATUS OUT_PATTERN ERR_PATTERN ARGS...: the exit status and what each stream holds.

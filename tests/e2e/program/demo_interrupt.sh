@@ -9,8 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 build=$1 work=$2
 root=$(cd "$here/../../.." && pwd)
-rm -rf "$work"
-mkdir -p "$work"
+freshWork "$work"
 export MV_DEMO_HOME=$work/home
 unset DISPLAY
 

@@ -16,13 +16,20 @@ waitFor() {
     return 1
 }
 
+# freshWork WORK: WORK made anew, empty; whatever an earlier run left read-only in it goes too.
+freshWork() {
+    [ ! -e "$1" ] || chmod -R u+w "$1"
+    rm -rf "$1"
+    mkdir -p "$1"
+}
+
 # freshHome WORK CONFIG [NAME=VALUE ...]: WORK emptied, and home set to WORK/home, a program
 # folder whose configuration file CONFIG (the program's own writer) made with those settings.
 freshHome() {
     local work=$1 config=$2
     shift 2
-    rm -rf "$work"
-    mkdir -p "$work/home"
+    freshWork "$work"
+    mkdir "$work/home"
     home=$work/home
     "$config" "$home" "$@"
 }
@@ -105,10 +112,43 @@ menuCommand() {
 wmRunning() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 [ -z "${DISPLAY:-}" ] || waitFor 10 wmRunning || true
 
-# Programs the test starts in the background (add their ids to pids) end with it.
+# Programs the test starts in the background (add their ids to pids) end with it; the folders
+# it made read-only are writable again and those it made outside its work folder go.
 pids=()
-endPrograms() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
-trap endPrograms EXIT
+readOnlyFolders=()
+outsideFolders=()
+endTest() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    for f in "${readOnlyFolders[@]}"; do chmod u+w "$f" 2>/dev/null || true; done
+    for f in "${outsideFolders[@]}"; do
+        chmod -R u+w "$f" 2>/dev/null || true
+        rm -rf "$f" || true
+    done
+}
+trap endTest EXIT
+
+# readOnly FOLDER: FOLDER read-only until the test ends.
+readOnly() {
+    chmod a-w "$1"
+    readOnlyFolders+=("$1")
+}
+
+# asNobody PROGRAM: root writes into read-only folders, so a case that needs one the program
+# cannot write runs it as the unprivileged user 65534 instead. A build tree under /root keeps
+# that user out: outside is a new folder under /var/tmp, removed with the test, and run the
+# command that starts a copy of PROGRAM there as that user, whose home and temporary folder
+# are a folder of its own there. False where the machine cannot switch to that user.
+asNobody() {
+    local as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    "${as[@]}" true 2>/dev/null || return 1
+    outside=$(mktemp -d /var/tmp/mirvalto-e2e.XXXXXX)
+    outsideFolders+=("$outside")
+    chmod 755 "$outside"
+    cp "$1" "$outside/"
+    mkdir "$outside/nobody"
+    chown 65534:65534 "$outside/nobody"
+    run=("${as[@]}" env HOME="$outside/nobody" TMPDIR="$outside/nobody" "$outside/$(basename "$1")")
+}
 
 # startStandIn SIM ARG...: the stand-in in the background; game is its window.
 startStandIn() {

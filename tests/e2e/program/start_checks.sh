@@ -6,26 +6,34 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 mv=$1 config=$2 work=$3
-pid=""
-trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true' EXIT
 
-# A folder of someone else's. Root may write anywhere, so it starts the program as nobody.
-freshHome "$work/unwritable" "$config" AutoStart=0
-chmod 755 "$work" "$work/unwritable" "$home"
-chmod a-w "$home"
-run=()
-[ "$(id -u)" != 0 ] || run=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$work")
-before=$(ls -A "$home")
-"${run[@]}" "$mv" --home "$home" &
-pid=$!
-waitFor 20 windowId '^起動エラー$' || fail "no box for a folder that cannot be written"
-pressUntilEnded "$(windowId '^起動エラー$')" Return "$pid" || fail "the refused start went on"
-status=0
-wait "$pid" || status=$?
-pid=""
-[ "$status" = 1 ] || fail "the refused start ended with $status"
-[ "$(ls -A "$home")" = "$before" ] || fail "the refused start wrote: $(ls -A "$home")"
-chmod u+w "$home"
+# unwritable FOLDER: a program folder in FOLDER that the program (started by run) may not write
+# is refused, and nothing is written into it.
+unwritable() {
+    freshHome "$1/unwritable" "$config" AutoStart=0
+    chmod 755 "$1/unwritable" "$home"
+    readOnly "$home"
+    local before pid status=0
+    before=$(ls -A "$home")
+    "${run[@]}" --home "$home" &
+    pid=$!
+    pids+=($pid)
+    waitFor 20 windowId '^起動エラー$' || fail "no box for a folder that cannot be written"
+    pressUntilEnded "$(windowId '^起動エラー$')" Return "$pid" || fail "the refused start went on"
+    wait "$pid" || status=$?
+    [ "$status" = 1 ] || fail "the refused start ended with $status"
+    [ "$(ls -A "$home")" = "$before" ] || fail "the refused start wrote: $(ls -A "$home")"
+}
+# A folder of someone else's. Root writes anywhere: it starts the program as nobody.
+run=("$mv")
+if [ "$(id -u)" != 0 ]; then
+    unwritable "$work"
+elif asNobody "$mv"; then
+    unwritable "$outside"
+else
+    echo "SKIP: a folder that cannot be written: root writes anywhere, and this machine cannot" \
+        "run the program as user 65534"
+fi
 
 # Fonts without a Japanese family.
 freshHome "$work/no-font" "$config" AutoStart=0
@@ -40,6 +48,7 @@ cat >"$work/fonts.conf" <<CONF
 CONF
 FONTCONFIG_FILE=$work/fonts.conf "$mv" --home "$home" &
 pid=$!
+pids+=($pid)
 waitFor 20 windowId '^フォントチェック$' || fail "no box for the missing font"
 debugLog "$home" | withoutStamps | grep -qx 'Font of IPAGothic is Not Find ' ||
     fail "no debug line for the missing font"

@@ -9,8 +9,7 @@ mv=$1 config=$2 work=$3
 
 # The system's own temporary folder, whatever the test runner set.
 unset TMPDIR
-rm -rf "$work"
-mkdir -p "$work"
+freshWork "$work"
 accepted=$(mktemp -d /var/tmp/mirvalto-e2e.XXXXXX)
 refused=$(mktemp -d /tmp/mirvalto-e2e.XXXXXX)
 pid=""
