@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # A rate log that cannot be written: measuring goes on, the log box and a popup say so once,
-# and the first record written afterwards says it recovered.
+# and the first record written afterwards says it recovered. The program's one-minute captures
+# come every six seconds: it runs on a clock ten times as fast (libfaketime), from the middle of
+# a month, so that the month of its rate log is known.
 #   rate_log_unwritable.sh MIRVALTO KARVU_SIM MIRVALTO_CONFIG WORKDIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -12,17 +14,17 @@ freshHome "$work" "$config" CaptureInterval=1 AutoStart=1 StartDelay=0
 echo "in the way" >"$home/log"
 startStandIn "$sim" --level 10 --exp 12.34 --money 1000 --control "$work/sim.fifo"
 title='^Mirvalto  for KARVU Client 2\.0    Ver\.2\.20$'
-"$mv" --home "$home" &
+faketime -f '@2026-06-15 12:00:00 x10' "$mv" --home "$home" &
 mvpid=$!
 pids+=($mvpid)
 waitFor 10 windowId "$title" || fail "no main window"
 main=$(windowId "$title")
 
-ratelog=$(date +"$home/log/給与明細%Y%m月.txt")
+ratelog=$home/log/給与明細202606月.txt
 failed="レート記録ファイルに書き込めません : $ratelog"
 recovered="レート記録ファイルへの書き込みが回復しました : $ratelog"
 trapped() { gameInFront; debugLog "$home" | grep -q 'Error Trap : RateLog'; }
-waitFor 45 trapped || fail "the first capture did not try the rate log"
+waitFor 20 trapped || fail "the first capture did not try the rate log"
 # The popup says it without stopping the program; the game is found, so it is ours.
 waitFor 5 windowId '^エラー$' || fail "no popup"
 kill -0 "$mvpid" || fail "the program ended"
@@ -35,7 +37,7 @@ recordWritten() {
     gameInFront
     [ -s "$ratelog" ] && iconv -f CP932 -t UTF-8 "$ratelog" | grep -q '^ *[0-9][0-9]/'
 }
-waitFor 90 recordWritten || fail "no record once the folder could be made"
+waitFor 30 recordWritten || fail "no record once the folder could be made"
 sleep 0.5
 copyLogBox "$main" >"$work/box2.txt"
 [ "$(grep -cxF "$failed" "$work/box2.txt")" = 1 ] || fail "the failure was told again"

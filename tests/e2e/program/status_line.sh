@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The status line beside the stand-in: "計測中…" at first, then the recent window's rate and
-# the time to the next level, and today's experience from the rate log. The program runs on a clock ten times as fast (libfaketime), so
-# that the ten minutes of measured time the figures need pass in one.
+# the time to the next level, and today's experience from the rate log. The program runs on a
+# clock twenty times as fast (libfaketime), so that the ten minutes of measured time the
+# figures need pass in half a minute.
 #   status_line.sh MIRVALTO KARVU_SIM MIRVALTO_CONFIG WORKDIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -10,13 +11,13 @@ mv=$1 sim=$2 config=$3 work=$4
 
 freshHome "$work" "$config" CaptureInterval=0 AutoStart=1 StartDelay=0
 
-# 0.01 % every half second of real time: 0.01 % every five seconds of the program's time, which
-# is 7.2 % an hour. Each ten-second capture of the program finds two gains, so no interval is
-# idle.
-for i in $(seq 1 400); do echo "$((i / 2)).$((i % 2 * 5)) gain exp 0.01"; done >"$work/timeline"
+# 0.01 % every quarter of a second of real time: 0.01 % every five seconds of the program's
+# time, which is 7.2 % an hour. Each ten-second capture of the program finds two gains, so no
+# interval is idle.
+for i in $(seq 1 400); do printf '%d.%02d gain exp 0.01\n' $((i / 4)) $((i % 4 * 25)); done >"$work/timeline"
 startStandIn "$sim" --level 10 --exp 40.00 --money 1000 --timeline "$work/timeline"
 
-faketime -f '+0 x10' "$mv" --home "$home" &
+faketime -f '+0 x20' "$mv" --home "$home" &
 pids+=($!)
 waitFor 20 windowId "$mainTitle" || fail "no main window"
 main=$(windowId "$mainTitle")
@@ -37,8 +38,9 @@ says() { copyStatusLine >"$work/status.txt" 2>/dev/null && grep -qE "$1" "$work/
 
 today='  今日 \+([0-9]+\.[0-9]{2}) %'
 waitFor 30 says "^計測中…$today\$" || fail "no 計測中… at the start: $(cat "$work/status.txt")"
-# Ten minutes of the program's time are one of real time; a few seconds more for the captures.
-deadline=$(($(date +%s) + 120))
+# Ten minutes of the program's time are half a minute of real time; a minute more for the
+# captures.
+deadline=$(($(date +%s) + 90))
 figures="^次のLvまで 約([0-9]+)時間([0-9]{2})分  直近60分 ([0-9]+\\.[0-9]{2}) %/h$today\$"
 until says "$figures"; do
     [ "$(date +%s)" -lt "$deadline" ] || fail "no figures in the status line: $(cat "$work/status.txt")"
