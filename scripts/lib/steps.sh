@@ -16,33 +16,52 @@ step() {
     return "$status"
 }
 
-# part NAME CMD...: runs CMD as one part of the whole, notes its result and time for summary
-# and returns its status; the next part runs whatever this one gave.
+# childrenCpu VAR: VAR set to the processor time of this shell's ended children so far, user
+# and system, in whole seconds. times tells this shell's own only outside a subshell.
+childrenCpu() {
+    local file
+    file=$(mktemp)
+    times >"$file"
+    printf -v "$1" '%s' "$(awk 'NR == 2 {
+        t = 0
+        for (i = 1; i <= 2; i++) { split($i, f, /[ms]/); t += f[1] * 60 + f[2] }
+        printf "%d", t
+    }' "$file")"
+    rm -f "$file"
+}
+
+# part NAME CMD...: runs CMD as one part of the whole, notes its result, its time and the
+# processor time it took for summary, and returns its status; the next part runs whatever
+# this one gave.
 partResults=()
 partsFailed=0
 part() {
-    local name=$1 start=$SECONDS status=0
+    local name=$1 start=$SECONDS before after status=0
+    childrenCpu before
     shift
     "$@" || status=$?
+    childrenCpu after
     local result=passed
     if [ "$status" != 0 ]; then
         result="FAILED (exit status $status)"
         partsFailed=1
     fi
-    partResults+=("$(printf '  %-28s %5d s  %s' "$name" $((SECONDS - start)) "$result")")
+    partResults+=("$(printf '  %-28s %5d s %6d s  %s' "$name" $((SECONDS - start)) \
+        $((after - before)) "$result")")
     return "$status"
 }
 
 # notRun NAME REASON: a part that could not run, which fails the whole as one that failed.
 notRun() {
-    partResults+=("$(printf '  %-28s %5s    NOT RUN: %s' "$1" - "$2")")
+    partResults+=("$(printf '  %-28s %7s %8s  NOT RUN: %s' "$1" - - "$2")")
     partsFailed=1
 }
 
-# summary TITLE: each part's result and time; false when any part failed or did not run.
+# summary TITLE: each part's result and times; false when any part failed or did not run.
 summary() {
     echo
     echo "$1:"
+    printf '  %-28s %7s %8s\n' part time processor
     printf '%s\n' "${partResults[@]}"
     [ "$partsFailed" = 0 ]
 }

@@ -42,12 +42,13 @@ desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop-
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >"$work/appstream.log" ||
     fail "appstreamcli validate: $(cat "$work/appstream.log")"
 
-# The user: a data folder, a home and an opener that records what it is given.
-mkdir -p "$user/home" "$user/data" "$user/bin"
+# The user: a data folder, a home, a temporary folder (the test's own lies in the build tree,
+# which another user may not be able to reach) and an opener that records what it is given.
+mkdir -p "$user/home" "$user/data" "$user/tmp" "$user/bin"
 printf '#!/bin/sh\nprintf "%%s\\n" "$@" >>"%s/opened"\n' "$user" >"$user/bin/xdg-open"
 chmod 755 "$user/bin/xdg-open"
 chmod -R a-w "$prefix"
-run=(env HOME="$user/home" XDG_DATA_HOME="$user/data" PATH="$user/bin:$PATH")
+run=(env HOME="$user/home" XDG_DATA_HOME="$user/data" TMPDIR="$user/tmp" PATH="$user/bin:$PATH")
 if [ "$(id -u)" = 0 ]; then
     # Root may write anywhere: the program runs as a user who may not write the prefix.
     chown -R 65534:65534 "$user"
