@@ -117,7 +117,7 @@ wmRunning() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 pids=()
 readOnlyFolders=()
 outsideFolders=()
-endTest() {
+endPrograms() {
     for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
     for f in "${readOnlyFolders[@]}"; do chmod u+w "$f" 2>/dev/null || true; done
     for f in "${outsideFolders[@]}"; do
@@ -125,7 +125,7 @@ endTest() {
         rm -rf "$f" || true
     done
 }
-trap endTest EXIT
+trap endPrograms EXIT
 
 # readOnly FOLDER: FOLDER read-only until the test ends.
 readOnly() {

@@ -7,13 +7,12 @@
 #include "graph/GraphErrors.h"
 #include "graph/GraphTime.h"
 #include "graph/GraphBuffer.h"
+#include "support/FixedValue.h"
 
 namespace mv {
 namespace {
 
-Fixed fx(double d) {
-    return *Fixed::fromDouble(d);
-}
+using test::fx;
 
 constexpr double kNow = 46000.75;  // what the clock says when no time is passed
 

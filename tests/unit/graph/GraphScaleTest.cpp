@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "graph/GraphScale.h"
+#include "support/FixedValue.h"
 
 namespace mv {
 namespace {
 
-Fixed fx(double d) {
-    return *Fixed::fromDouble(d);
-}
+using test::fx;
 
 struct ScaleCase {
     double maximum;

@@ -10,13 +10,12 @@
 #include "support/DebugEntries.h"
 #include "support/TestFolder.h"
 #include "support/FakeApp.h"
+#include "support/FixedValue.h"
 
 namespace mv {
 namespace {
 
-Fixed fx(double d) {
-    return *Fixed::fromDouble(d);
-}
+using test::fx;
 
 // Autosized captions measure 8 pixels a character and 13 pixels high here, so the positions
 // that depend on them are easy to follow.

@@ -104,7 +104,7 @@ TEST(ImageEncoderTest, JpegKeepsTheColoursInTheirChannels) {
     }
     auto image = test::decodeJpeg(bytesOf(JpegEncoder(90).encode(pixels).value()));
     ASSERT_TRUE(image);
-    auto near = [](std::uint32_t got, std::uint32_t want) {
+    auto closeTo = [](std::uint32_t got, std::uint32_t want) {
         for (int shift : {0, 8, 16}) {
             if (std::abs(static_cast<int>((got >> shift) & 0xFF) -
                          static_cast<int>((want >> shift) & 0xFF)) > 12) {
@@ -113,9 +113,9 @@ TEST(ImageEncoderTest, JpegKeepsTheColoursInTheirChannels) {
         }
         return true;
     };
-    EXPECT_TRUE(near(image->pixels.at(4, 8), bgr(220, 30, 10)))
+    EXPECT_TRUE(closeTo(image->pixels.at(4, 8), bgr(220, 30, 10)))
         << std::hex << image->pixels.at(4, 8);
-    EXPECT_TRUE(near(image->pixels.at(27, 8), bgr(10, 40, 230)))
+    EXPECT_TRUE(closeTo(image->pixels.at(27, 8), bgr(10, 40, 230)))
         << std::hex << image->pixels.at(27, 8);
 }
 
