@@ -25,6 +25,7 @@
 #include "ui/FormPopup.h"
 #include "ui/QtEndSignals.h"
 #include "ui/QtClock.h"
+#include "ui/QtDisplayLoss.h"
 #include "ui/QtQuestions.h"
 #include "ui/QtTranslation.h"
 #include "ui/UiFont.h"
@@ -108,6 +109,12 @@ int main(int argc, char** argv) {
     mv::QtEndSignals endSignals([&app, &window](const std::string& name) {
         mv::DebugLog(app, "Received " + name + " ");
         window.controller().closeProgram();
+    });
+    // The X server gone: the closing lines are written, then the program ends as having failed.
+    mv::onDisplayConnectionLost([&window] {
+        window.controller().displayLost();
+        std::fflush(nullptr);
+        std::_Exit(1);
     });
     // The load step waits inside the event loop (the start delay), so it runs from within it.
     QTimer::singleShot(0, &window, [&window] { window.controller().load(); });

@@ -352,6 +352,15 @@ void MainController::menuEnd() {
     closeProgram();
 }
 
+void MainController::displayLost() {
+    DebugLog(m_app, "Display Connection Lost");
+    m_app.Closing = true;
+    m_captureTimer->setEnabled(false);
+    m_watch.stop();
+    finishScreenshots(m_app);
+    writeClosingLines(m_app);
+}
+
 void MainController::closeProgram() {
     if (m_app.Closing) {
         return;

@@ -128,6 +128,10 @@ class MainController : public MeasurementHost, public GestureHost, public Option
     void menuEnd();
     // The closing steps; the close box runs them directly. A second call does nothing.
     void closeProgram();
+    // The display went away: says so in the debug log, stops the timers, lets the image writer
+    // finish what waits (a few seconds at most) and writes the closing lines. Nothing is shown
+    // or waited for in the event loop; the caller ends the process.
+    void displayLost();
 
     // The status line while logging: the time to the next level, the recent window's rates and,
     // with StatusToday, today's experience ("今日 +1.25 %").

@@ -116,9 +116,13 @@ bool runStartup(App& app, StartupServices& services) {
     return true;
 }
 
-void finalUnload(App& app) {
+void writeClosingLines(App& app) {
     DebugLog(app, "End of the Program ");
     LogOperatingInformation(app);
+}
+
+void finalUnload(App& app) {
+    writeClosingLines(app);
     WaitMs(*app.ports.clock, 500);
 }
 

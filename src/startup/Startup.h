@@ -46,5 +46,7 @@ bool runStartup(App& app, StartupServices& services);
 // The main window's last step: the closing lines of the debug log and the 500 ms wait. The
 // caller ends the process when it returns.
 void finalUnload(App& app);
+// Its lines in the debug log, without its wait (which would run the event loop).
+void writeClosingLines(App& app);
 
 }  // namespace mv

@@ -235,5 +235,23 @@ TEST_F(SaveWindowImageTest, PrintScreenWithAnUnknownFormatTellsNoSuccess) {
                   "Error Trap : SaveWindowImage : CODE1003  Unknown SaveFormat .jpg"}));
 }
 
+// The display gone: the shots that wait are written before the closing lines.
+TEST_F(SaveWindowImageTest, ALostDisplayLetsTheWaitingShotsBeWrittenFirst) {
+    test::SilentView view;
+    MainController controller(run.app, view, [] {});
+    ASSERT_TRUE(makeScreenshotFolder(run.app, "test"));
+    for (int shot = 0; shot < 3; ++shot) {
+        ASSERT_TRUE(SaveWindowImage(run.app, ss("PrtScr_20070309210507"), ".png"));
+    }
+    controller.displayLost();
+    EXPECT_EQ(test::names(run.folder + "/ss").size(), 3u);
+    const std::vector<std::string> lines = run.debugLines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "Display Connection Lost");
+    EXPECT_EQ(lines[1], "End of the Program ");
+    EXPECT_TRUE(lines[2].starts_with("OperatingInformation")) << lines[2];
+    EXPECT_TRUE(run.app.Closing);
+}
+
 }  // namespace
 }  // namespace mv
