@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "run/App.h"
@@ -110,12 +111,19 @@ int main(int argc, char** argv) {
         mv::DebugLog(app, "Received " + name + " ");
         window.controller().closeProgram();
     });
-    // The X server gone: the closing lines are written, then the program ends as having failed.
-    mv::onDisplayConnectionLost([&window] {
+    // The X server gone, as Qt or a connection of ours finds it first: the closing lines are
+    // written, then the program ends as having failed.
+    bool lost = false;
+    const auto displayLost = [&window, &lost] {
+        if (std::exchange(lost, true)) {
+            return;
+        }
         window.controller().displayLost();
         std::fflush(nullptr);
         std::_Exit(1);
-    });
+    };
+    mv::onDisplayConnectionLost(displayLost);
+    platform->onDisplayLost(displayLost);
     // The load step waits inside the event loop (the start delay), so it runs from within it.
     QTimer::singleShot(0, &window, [&window] { window.controller().load(); });
     return qapp.exec();

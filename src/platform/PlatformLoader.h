@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -23,6 +24,9 @@ class Platform {
     // questions and the popup belong to the toolkit: those stay as the caller set them.
     virtual void fillPorts(Ports& ports) = 0;
     virtual StartupServices startupServices() = 0;
+    // The connection to the desktop breaking (the X server gone) calls lost, which ends the
+    // process; where the desktop cannot go away it is never called.
+    virtual void onDisplayLost(std::function<void()> lost) = 0;
 };
 
 // Forces a window system instead of the desktop's: "null" (no window is ever found) or the name

@@ -13,6 +13,7 @@
 #include "platform/null/NullMouseButtons.h"
 #include "platform/null/NullWindowSystem.h"
 #include "platform/x11/X11Bell.h"
+#include "platform/x11/X11ConnectionLoss.h"
 #include "platform/x11/X11MouseButtons.h"
 #include "platform/x11/X11ScreenMode.h"
 #include "platform/x11/X11WindowSystem.h"
@@ -54,6 +55,12 @@ class LinuxPlatform final : public Platform {
 
     StartupServices startupServices() override {
         return {m_instanceGuard, m_tempFolder, m_libraries};
+    }
+
+    void onDisplayLost(std::function<void()> lost) override {
+        if (m_hasDisplay) {
+            onX11ConnectionLost(std::move(lost));
+        }
     }
 
   private:

@@ -42,6 +42,9 @@ class Win32Platform final : public Platform {
         return {m_instanceGuard, m_tempFolder, m_libraries};
     }
 
+    // The desktop of Windows does not go away under a running program.
+    void onDisplayLost(std::function<void()>) override {}
+
   private:
     bool m_hasDisplay;
     std::unique_ptr<WindowSystem> m_windows;

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# The X server going away while the program logs: the debug log says so, the closing lines
-# follow it, and the program ends with status 1. The display is the script's own, so that it
-# can end it.
+# The X server going away while the program logs (its mouse gestures on, so that a connection
+# of its own may find it gone first): the debug log says so, the closing lines follow it, and
+# the program ends with status 1. The display is the script's own, so that it can end it.
 #   display_lost.sh MIRVALTO KARVU_SIM MIRVALTO_CONFIG WORKDIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 mv=$1 sim=$2 config=$3 work=$4
 
-freshHome "$work" "$config" AutoStart=1 StartDelay=0
+freshHome "$work" "$config" AutoStart=1 StartDelay=0 Gesture=1
 fifo=$work/displayfd
 mkfifo "$fifo"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
