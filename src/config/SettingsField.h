@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -76,45 +77,12 @@ enum class DefaultRule {
     WindowOffsetY,  // plus the window title bar's height in window mode
 };
 
-// Bounds and "<" ">" step the options dialog enforces; the file reader never checks them.
-struct DialogRange {
+// The values a number field takes: the options dialog's bounds. The file reader never
+// checks them.
+struct SettingRange {
     int min = 0;
     int max = 0;
-    int step = 1;
-    bool operator==(const DialogRange&) const = default;
-};
-
-// How the options dialog shows a field.
-enum class ControlKind {
-    None,    // kept in the file only
-    Number,  // a label the user clicks to enter a new value in the numeric input dialog
-    Check,   // a check box
-    Text,    // a text box
-    Choice,  // a group of option buttons, one per value
-};
-
-// Options pages, in the order of their tabs.
-inline constexpr int kOptionPageCount = 4;
-
-struct DialogChoice {
-    std::string control;  // "optBeepBeep3", "optSaveFormatJ9"
-    std::string caption;  // "高短", "ＪＰＧ形式90"
-    FieldValue value;
-};
-
-struct DialogControl {
-    ControlKind kind = ControlKind::None;
-    int page = 0;                // 0 to kOptionPageCount - 1
-    int row = 0;                 // top to bottom within the page; the tab order follows the rows
-    int column = 0;              // left to right within the row
-    std::string control;         // "lblCaptureInterval", "chkStartUp1", "lblCapture_sx2"
-    std::string captionControl;  // the label before it ("lblCaptureInterval_t"); empty for none
-    std::string caption;         // that label's text; a check box's own text
-    std::string unitControl;     // the label after it ("lblCaptureInterval_u"); empty for none
-    std::string unit;            // "分", "ｍ秒"
-    std::string guide;           // the numeric input's guide text
-    DialogRange range;           // the numeric input's bounds and step
-    std::vector<DialogChoice> choices;
+    bool operator==(const SettingRange&) const = default;
 };
 
 struct SettingsField {
@@ -128,7 +96,7 @@ struct SettingsField {
     FieldFormat format = FieldFormat::Padded;
     std::string after;  // what the writer puts after the value on its line
     std::string label;  // the text that ends the line; empty while another field follows
-    DialogControl dialog;
+    std::optional<SettingRange> range;  // for the numbers the options dialog takes
 
     bool endsLine() const { return !label.empty(); }
     FieldType type() const { return static_cast<FieldType>(ref.index()); }
@@ -143,9 +111,6 @@ const std::vector<SettingsField>& settingsFields();
 // The entry of one field; index picks the element of an array field. Every key has its entries:
 // a key or index outside the table is a programming error.
 const SettingsField& settingsField(SettingKey key, int index = 0);
-
-// The fields the options dialog shows, ordered by page, row and column.
-std::vector<const SettingsField*> dialogFields();
 
 inline constexpr int kTitleLine = 1;    // AppTitle, read and ignored
 inline constexpr int kTargetLine = 60;  // TargetWindowName

@@ -22,8 +22,10 @@ constexpr int kUnit = 4;
 
 std::vector<OptionControl> buildControls() {
     std::vector<OptionControl> controls;
-    for (const SettingsField* f : dialogFields())
-        controls.push_back({f, f->dialog});
+    for (const SettingPlacement& p : settingPlacements()) {
+        const SettingsField& f = settingsField(p.key, p.index);
+        controls.push_back({&f, p.control, RunValue::None, f.range.value_or(SettingRange{})});
+    }
     // The controls that store nothing in the configuration file: the debug strip, and our
     // own settings, kept in Mirvalto.ini.
     controls.push_back({nullptr,
@@ -52,8 +54,9 @@ std::vector<OptionControl> buildControls() {
           .unitControl = "lblStatusWindow_u",
           .unit = "分",
           .guide = "直近の時給を集計する時間を\r\n分で入力してください",
-          .range = {ExtendedSettings::kMinWindowMinutes, ExtendedSettings::kMaxWindowMinutes, 10}},
-         RunValue::StatusWindowMinutes});
+          .step = 10},
+         RunValue::StatusWindowMinutes,
+         {ExtendedSettings::kMinWindowMinutes, ExtendedSettings::kMaxWindowMinutes}});
     controls.push_back({nullptr,
                         {.kind = ControlKind::Check,
                          .page = 1,
@@ -90,7 +93,6 @@ ItemKind itemKind(ControlKind kind) {
         case ControlKind::Text:
             return ItemKind::Text;
         case ControlKind::Choice:
-        case ControlKind::None:
             break;
     }
     return ItemKind::Option;

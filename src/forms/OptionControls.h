@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "config/SettingsField.h"
+#include "forms/OptionPlacement.h"
 
 namespace mv {
 
@@ -11,12 +12,13 @@ namespace mv {
 // and our own settings of Mirvalto.ini.
 enum class RunValue { None, DebugMode, StatusLine, StatusWindowMinutes, StatusToday };
 
-// A control of the options dialog that shows a value: every field the settings table puts on
-// a page, chkDebug, and the controls of our own settings.
+// A control of the options dialog that shows a value: every placed field, chkDebug, and the
+// controls of our own settings.
 struct OptionControl {
     const SettingsField* field = nullptr;  // nullptr for a run value
     DialogControl dialog;
     RunValue run = RunValue::None;
+    SettingRange bounds;  // a number's: the field's range, or the run value's limits
 };
 
 // In the order of the pages' rows; an OptionItem's control indexes this list.

@@ -228,8 +228,8 @@ void OptionModel::numberClick(int control) {
     const DialogControl& d = c.dialog;
     int& window = m_app.extended.StatusWindowMinutes;
     const int current = c.field ? std::get<int>(c.field->value(m_app.settings)) : window;
-    const double result = m_numbers.InputCheckBox(d.range.min, d.range.max, current, d.range.step,
-                                                  d.guide, kNumberTitle);
+    const double result =
+        m_numbers.InputCheckBox(c.bounds.min, c.bounds.max, current, d.step, d.guide, kNumberTitle);
     const auto value = wholeInput(result);
     if (!value)
         return;
