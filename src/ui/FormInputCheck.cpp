@@ -13,6 +13,7 @@
 #include "platform/WindowSystem.h"
 #include "ui/QtText.h"
 #include "ui/UiFont.h"
+#include "ui/DialogFrame.h"
 
 namespace mv {
 namespace {
@@ -147,6 +148,11 @@ void FormInputCheck::showEvent(QShowEvent* event) {
     if (m_windows)
         m_windows->askForDialogFrame(WindowHandle{static_cast<std::uint64_t>(winId())});
     QDialog::showEvent(event);
+}
+
+void FormInputCheck::changeEvent(QEvent* event) {
+    keepDialogShown(*this, *event);
+    QDialog::changeEvent(event);
 }
 
 void FormInputCheck::reject() {

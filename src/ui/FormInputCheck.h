@@ -33,6 +33,7 @@ class FormInputCheck : public QDialog, public NumberInput {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void showText();

@@ -27,6 +27,7 @@
 #include "ui/QtPicture.h"
 #include "ui/QtText.h"
 #include "ui/UiFont.h"
+#include "ui/DialogFrame.h"
 
 namespace mv {
 namespace {
@@ -358,6 +359,11 @@ bool FormOption::event(QEvent* event) {
     if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)
         act([this] { m_model.refresh(); });
     return QDialog::event(event);
+}
+
+void FormOption::changeEvent(QEvent* event) {
+    keepDialogShown(*this, *event);
+    QDialog::changeEvent(event);
 }
 
 bool FormOption::eventFilter(QObject* watched, QEvent* event) {

@@ -48,6 +48,7 @@ class FormOption : public QDialog, public OptionView {
 
   protected:
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -59,6 +59,13 @@ xdotool key --clearmodifiers Tab Tab Tab Return
 waitFor 10 windowId '^設定値入力$' || fail "no numeric input"
 input=$(windowId '^設定値入力$')
 dialogFrame "$input"
+# A window manager that offers a minimise box anyway: minimising the modal input would take
+# the whole family of windows with it. It comes back at once, and its family with it.
+viewable() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
+allShown() { viewable "$input" && viewable "$options" && viewable "$main"; }
+xdotool windowminimize "$input"
+sleep 0.5
+waitFor 5 allShown || fail "a minimised input left the program's windows hidden"
 xdotool windowactivate --sync "$input"
 xdotool type --delay 50 '30'
 xdotool key --clearmodifiers Return Return
