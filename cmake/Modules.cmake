@@ -29,6 +29,9 @@ endfunction()
 # that fail after a few seconds: a loop that does not stop there is a plain failure instead of
 # the long wait of ctest's default limit. Every case runs under a UTF-8 locale whatever the
 # caller has: Wine reads the Japanese file names of the tests in the locale's character set.
+# A program's files are compiled as one (most of a test file's compile time is the headers of
+# GoogleTest and Qt), so the names each file keeps to itself must differ within its folder;
+# what several test files share lives in tests/support.
 function(mv_test name)
   cmake_parse_arguments(T "" "" "DEPS;ENV;EXCLUDE;QUICK" ${ARGN})
   list(PREPEND T_ENV LC_ALL=C.UTF-8)
@@ -40,6 +43,7 @@ function(mv_test name)
     return()
   endif()
   add_executable(${name} ${sources})
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE MV_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/AreaIndexes.h"
 #include "run/App.h"
 #include "app/TextFile.h"
 #include "platform/fake/GameScreen.h"
@@ -15,10 +16,6 @@
 
 namespace mv {
 namespace {
-
-constexpr int kLevel = 0;
-constexpr int kExp = 1;
-constexpr int kMoney = 2;
 
 class RecognizeAreaTest : public ::testing::Test, public test::FakeApp {
   protected:

@@ -4,6 +4,7 @@
 #include <random>
 #include <string>
 
+#include "support/AreaIndexes.h"
 #include "run/App.h"
 #include "learn/LearnDigits.h"
 #include "platform/fake/GameScreen.h"
@@ -14,10 +15,6 @@ namespace mv {
 namespace {
 
 using GameScreen::Font;
-
-constexpr int kLevel = 0;
-constexpr int kExp = 1;
-constexpr int kMoney = 2;
 
 // The area as the game draws text in it from column x, converted with the area's settings.
 PatternText shown(const Settings& s, int area, const std::string& text, Font font, int x = 0) {

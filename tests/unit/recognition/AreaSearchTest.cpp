@@ -4,6 +4,7 @@
 #include <random>
 #include <string>
 
+#include "support/AreaIndexes.h"
 #include "platform/fake/GameScreen.h"
 #include "recognition/AreaSearch.h"
 #include "recognition/Binarizer.h"
@@ -12,10 +13,6 @@
 
 namespace mv {
 namespace {
-
-constexpr int kLevel = 0;
-constexpr int kExp = 1;
-constexpr int kMoney = 2;
 
 using Values = std::array<std::optional<ShownValue>, kAreaCount>;
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "support/AreaIndexes.h"
 #include "platform/fake/GameScreen.h"
 #include "recognition/Binarizer.h"
 #include "recognition/DigitScan.h"
@@ -11,10 +12,6 @@
 
 namespace mv {
 namespace {
-
-constexpr int kLevel = 0;
-constexpr int kExp = 1;
-constexpr int kMoney = 2;
 
 // The reading on its own: a pattern text and an area's glyphs in, the digits out.
 class DigitScanTest : public ::testing::Test {
