@@ -1,0 +1,106 @@
+// first-window PROGRAM [ARGS...]: starts PROGRAM and waits for the first top-level window to be
+// mapped on the root window (the window itself, or its frame under a window manager). Prints
+// "MILLISECONDS RSS_KIB": the time from the start to that map and the program's resident memory
+// then, and ends the program. Fails when no window shows within 20 seconds.
+#include <X11/Xlib.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace {
+
+double nowMs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+long residentKib(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            long kib = -1;
+            status >> kib;
+            return kib;
+        }
+        status.ignore(4096, '\n');
+    }
+    return -1;
+}
+
+// Waits for a map of a managed window (menus and tooltips are override-redirect).
+bool waitForMap(Display* display, double deadlineMs) {
+    const int fd = ConnectionNumber(display);
+    while (true) {
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == MapNotify && !event.xmap.override_redirect) {
+                return true;
+            }
+        }
+        const double left = deadlineMs - nowMs();
+        if (left <= 0) {
+            return false;
+        }
+        pollfd p{fd, POLLIN, 0};
+        poll(&p, 1, static_cast<int>(left) + 1);
+    }
+}
+
+void end(pid_t pid) {
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 200; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) {
+            return;
+        }
+        usleep(10000);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: first-window PROGRAM [ARGS...]\n");
+        return 2;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "first-window: no display\n");
+        return 1;
+    }
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, False);
+    const double start = nowMs();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(ConnectionNumber(display));
+        execvp(argv[1], argv + 1);
+        std::perror("first-window: exec");
+        _exit(127);
+    }
+    if (pid < 0) {
+        std::perror("first-window: fork");
+        return 1;
+    }
+    const bool mapped = waitForMap(display, start + 20000);
+    const double elapsed = nowMs() - start;
+    const long rss = residentKib(pid);
+    end(pid);
+    if (!mapped) {
+        std::fprintf(stderr, "first-window: %s showed no window\n", argv[1]);
+        return 1;
+    }
+    std::printf("%.2f %ld\n", elapsed, rss);
+    return 0;
+}
