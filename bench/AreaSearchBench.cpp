@@ -10,8 +10,13 @@
 #include <cstdlib>
 #include <new>
 
+#include "BenchMain.h"
 #include "platform/fake/GameScreen.h"
 #include "recognition/AreaSearch.h"
+
+const char* const kMeasures =
+    "Area search over a busy 1040x807 game scene: ms per search min/median/max, peak bytes per "
+    "pixel";
 
 namespace {
 
@@ -72,16 +77,8 @@ void BM_SearchWholeWindow(benchmark::State& state) {
 BENCHMARK(BM_SearchWholeWindow)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(40)
-    ->ComputeStatistics("min",
-                        [](const std::vector<double>& v) {
-                            return *std::min_element(v.begin(), v.end());
-                        })
-    ->ComputeStatistics("max",
-                        [](const std::vector<double>& v) {
-                            return *std::max_element(v.begin(), v.end());
-                        })
-    ->ReportAggregatesOnly(true);
+    ->Apply(minMedianMax)
+    ->Repetitions(40);
 
 }  // namespace
 

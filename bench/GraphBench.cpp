@@ -2,9 +2,13 @@
 
 #include <cmath>
 
+#include "BenchMain.h"
 #include "run/App.h"
 #include "graph/GraphView.h"
 #include "platform/fake/VirtualClock.h"
+
+const char* const kMeasures =
+    "Graph: one sample added and the widest graph redrawn, time min/median/max";
 
 namespace mv {
 namespace {
@@ -35,7 +39,7 @@ void BM_AddAndRedrawWidestGraph(benchmark::State& state) {
         ++i;
     }
 }
-BENCHMARK(BM_AddAndRedrawWidestGraph);
+BENCHMARK(BM_AddAndRedrawWidestGraph)->Apply(minMedianMax);
 
 }  // namespace
 }  // namespace mv

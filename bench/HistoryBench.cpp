@@ -7,11 +7,16 @@
 #include <string>
 #include <system_error>
 
+#include "BenchMain.h"
 #include "app/Cp932.h"
 #include "app/Paths.h"
 #include "app/TextFile.h"
 #include "history/HistoryReader.h"
 #include "measurement/RateLog.h"
+
+const char* const kMeasures =
+    "History: reading a million one-minute records from monthly rate logs, ms min/median/max and "
+    "RSS growth";
 
 namespace mv {
 namespace {
@@ -115,14 +120,8 @@ void BM_ReadMillionRecords(benchmark::State& state) {
 BENCHMARK(BM_ReadMillionRecords)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(9)
-    ->ComputeStatistics("min",
-                        [](const std::vector<double>& v) {
-                            return *std::min_element(v.begin(), v.end());
-                        })
-    ->ComputeStatistics("max", [](const std::vector<double>& v) {
-        return *std::max_element(v.begin(), v.end());
-    });
+    ->Apply(minMedianMax)
+    ->Repetitions(9);
 
 }  // namespace
 }  // namespace mv

@@ -7,11 +7,15 @@
 #include <QApplication>
 #include <QPixmap>
 
+#include "BenchMain.h"
 #include "BenchApplication.h"
 #include "run/App.h"
 #include "platform/fake/FakeWindowSystem.h"
 #include "platform/fake/GameScreen.h"
 #include "ui/FormAreaPicker.h"
+
+const char* const kMeasures =
+    "Area picker on a 4K window: one repaint at 1x and 8x, one drag step, time min/median/max";
 
 namespace {
 
@@ -47,7 +51,7 @@ void BM_RepaintAView(benchmark::State& state) {
         benchmark::DoNotOptimize(drawn);
     }
 }
-BENCHMARK(BM_RepaintAView)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintAView)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->Apply(minMedianMax);
 
 void BM_DragStep(benchmark::State& state) {
     Picker picker;
@@ -61,6 +65,6 @@ void BM_DragStep(benchmark::State& state) {
         benchmark::DoNotOptimize(model.reading(2));
     }
 }
-BENCHMARK(BM_DragStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragStep)->Unit(benchmark::kMicrosecond)->Apply(minMedianMax);
 
 }  // namespace

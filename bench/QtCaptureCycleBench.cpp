@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "BenchMain.h"
 #include "CpuTime.h"
 #include "BenchApplication.h"
 #include "run/App.h"
@@ -16,6 +17,10 @@
 #include "support/TestFolder.h"
 #include "ui/FormMain.h"
 #include "ui/FormPopup.h"
+
+const char* const kMeasures =
+    "One capture cycle of the main window with a full log box, on fake ports: time and CPU per "
+    "cycle";
 
 namespace {
 

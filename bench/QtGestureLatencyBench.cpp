@@ -8,12 +8,16 @@
 #include <chrono>
 #include <string>
 
+#include "BenchMain.h"
 #include "gesture/GestureTable.h"
 #include "platform/x11/X11MouseButtons.h"
 #include "ui/QtClock.h"
 // After Qt's: the X11 macros (Bool, Status) clash with its names.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+
+const char* const kMeasures =
+    "Mouse button from an XTest event to its gesture token, ms min/median/max";
 
 namespace {
 
@@ -70,4 +74,9 @@ void BM_XTestButtonToToken(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_XTestButtonToToken)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XTestButtonToToken)
+    ->Iterations(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(minMedianMax)
+    ->Repetitions(5);

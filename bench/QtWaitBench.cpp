@@ -5,9 +5,13 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include "BenchMain.h"
 #include "CpuTime.h"
 #include "app/Wait.h"
 #include "ui/QtClock.h"
+
+const char* const kMeasures =
+    "WaitMs on the Qt clock: wall time and process CPU per wait, min/median/max";
 
 namespace {
 
@@ -64,16 +68,17 @@ void BM_WaitMsWhileQuitting(benchmark::State& state) {
     state.counters["cpu_ms_per_wait"] = cpu / static_cast<double>(state.iterations());
 }
 
+// One wait per repetition, three repetitions: a wait is long.
+void oneWaitThrice(benchmark::internal::Benchmark* b) {
+    b->Iterations(1)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Apply(minMedianMax)
+        ->Repetitions(3);
+}
+
 }  // namespace
 
-BENCHMARK(BM_WaitMsWhileQuitting)
-    ->Arg(500)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(BM_WaitMs)->Arg(5000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_WaitMsWithTimer)
-    ->Arg(5000)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_WaitMsWhileQuitting)->Arg(500)->Apply(oneWaitThrice);
+BENCHMARK(BM_WaitMs)->Arg(5000)->Apply(oneWaitThrice);
+BENCHMARK(BM_WaitMsWithTimer)->Arg(5000)->Apply(oneWaitThrice);

@@ -13,6 +13,8 @@
 #include <string>
 #include <thread>
 
+#include "BenchMain.h"
+#include "GameLikeScene.h"
 #include "run/App.h"
 #include "capture/Picture.h"
 #include "platform/fake/VirtualClock.h"
@@ -32,6 +34,10 @@
 
 extern char** environ;
 
+const char* const kMeasures =
+    "Shots of a 1040x807 window: the UI thread held per shot of a four-shot series, each format's "
+    "encode, import -window beside them";
+
 namespace {
 
 constexpr int kWidth = 1040;
@@ -40,22 +46,6 @@ using Clock = std::chrono::steady_clock;
 
 double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// Something like a game scene, so the encoders meet real work: a sky gradient, a textured
-// ground of noisy tiles, and a flat panel with rows of small marks, as status text.
-std::uint32_t scenePixel(int x, int y, std::uint32_t& noise) {
-    noise = noise * 1664525u + 1013904223u;
-    const int jitter = static_cast<int>((noise >> 24) & 0x1F);
-    if (y > kHeight - 160) {
-        const bool mark = (x / 2 + y / 3) % 7 < 2 && (y / 12) % 2 == 0 && x % 90 < 70;
-        return mark ? 0xF0F0E0 : 0x203048;
-    }
-    if (y < kHeight * 2 / 5) {
-        return mv::bgr(90 + y / 6, 140 + y / 8, 230 - y / 10);
-    }
-    const int tile = ((x / 16) * 7 + (y / 16) * 13) % 5;
-    return mv::bgr(60 + tile * 20 + jitter, 90 + tile * 10 + jitter, 40 + jitter);
 }
 
 struct Scene {
@@ -78,10 +68,10 @@ struct Scene {
             XCreateImage(display, DefaultVisual(display, screen), DefaultDepth(display, screen),
                          ZPixmap, 0, nullptr, kWidth, kHeight, 32, 0);
         image->data = static_cast<char*>(std::malloc(image->bytes_per_line * kHeight));
-        std::uint32_t noise = 7;
+        const mv::PixelBlock pixels = gameLikeScene(kWidth, kHeight);
         for (int y = 0; y < kHeight; ++y) {
             for (int x = 0; x < kWidth; ++x) {
-                XPutPixel(image, x, y, scenePixel(x, y, noise));
+                XPutPixel(image, x, y, pixels.at(x, y));
             }
         }
         XPutImage(display, window, DefaultGC(display, screen), image, 0, 0, 0, 0, kWidth, kHeight);

@@ -9,8 +9,12 @@
 #include <chrono>
 #include <thread>
 
+#include "BenchMain.h"
 #include "config/Settings.h"
 #include "platform/x11/X11WindowSystem.h"
+
+const char* const kMeasures =
+    "X11: the three default areas copied out of the stand-in's window, and the lookup by title";
 
 extern char** environ;
 
@@ -62,7 +66,7 @@ void BM_CopyThreeAreas(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_CopyThreeAreas)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CopyThreeAreas)->Unit(benchmark::kMicrosecond)->Apply(minMedianMax);
 
 // The lookup by title that precedes every measurement, for comparison.
 void BM_FindWindow(benchmark::State& state) {

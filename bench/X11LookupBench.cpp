@@ -11,7 +11,12 @@
 #include <thread>
 #include <vector>
 
+#include "BenchMain.h"
 #include "platform/x11/X11WindowSystem.h"
+
+const char* const kMeasures =
+    "X11: the game window found by title and the foreground window, with 50 other top-level "
+    "windows";
 
 namespace {
 

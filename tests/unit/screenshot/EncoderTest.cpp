@@ -52,6 +52,63 @@ TEST(ImageEncoderTest, PngAndBmpGiveBackTheCopiedPixels) {
     EXPECT_EQ(fromBmp->pixels, pixels.pixels);
 }
 
+// A picture of few colours: flat, with a frame and specks of two others.
+PixelBlock fewColours(int width, int height) {
+    PixelBlock block(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool edge = x == 0 || y == 0 || x == width - 1 || y == height - 1;
+            block.at(x, y) = edge               ? bgr(200, 10, 10)
+                             : (x * y) % 7 == 3 ? bgr(255, 255, 160)
+                                                : bgr(16, 16, 40);
+        }
+    }
+    return block;
+}
+
+// n distinct colours, one per pixel, in a row of n.
+PixelBlock distinctColours(int n) {
+    PixelBlock block(n, 1);
+    for (int i = 0; i < n; ++i) {
+        block.pixels[static_cast<std::size_t>(i)] = bgr(i % 256, i / 256, 77);
+    }
+    return block;
+}
+
+TEST(ImageEncoderTest, PngKeepsEveryPixelAsPaletteOrRgb) {
+    constexpr int kPalette = 3;
+    constexpr int kRgb = 2;
+    struct Case {
+        const char* name;
+        PixelBlock pixels;
+        PngEncoder::Compression compression;
+        int colourType;
+    };
+    using enum PngEncoder::Compression;
+    const Case cases[] = {
+        {"few colours", fewColours(41, 17), Shots, kPalette},
+        {"few colours, library defaults", fewColours(41, 17), LibraryDefaults, kRgb},
+        {"256 colours", distinctColours(256), Shots, kPalette},
+        {"257 colours", distinctColours(257), Shots, kRgb},
+        {"one pixel", fewColours(1, 1), Shots, kPalette},
+        {"one column of noise", noise(1, 300), Shots, kRgb},
+        {"one row of noise", noise(300, 1), Shots, kRgb},
+        {"noise, library defaults", noise(37, 23), LibraryDefaults, kRgb},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto png = PngEncoder(c.compression).encode(c.pixels);
+        ASSERT_TRUE(png.ok());
+        EXPECT_EQ(png.value()[24], 8);
+        EXPECT_EQ(png.value()[25], c.colourType);
+        auto decoded = test::decodePng(bytesOf(png.value()));
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(decoded->width, c.pixels.width);
+        EXPECT_EQ(decoded->height, c.pixels.height);
+        EXPECT_EQ(decoded->pixels, c.pixels.pixels);
+    }
+}
+
 // The example tables of the JPEG standard (its Annex K), natural order, and the usual
 // quality scaling of the 0-100 scale.
 constexpr std::array<unsigned, 64> kLuminance{
