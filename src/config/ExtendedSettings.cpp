@@ -12,11 +12,26 @@
 namespace mv {
 namespace {
 
-constexpr std::string_view kStatusLineKey = "StatusLine";
-constexpr std::string_view kWindowKey = "StatusWindowMinutes";
-constexpr std::string_view kTodayKey = "StatusToday";
+// A key of the file: a flag (0 or 1; another value keeps the default) or a number, brought into
+// its range.
+struct Key {
+    std::string_view name;
+    bool ExtendedSettings::*flag = nullptr;
+    int ExtendedSettings::*number = nullptr;
+    int min = 0;
+    int max = 0;
+};
+using E = ExtendedSettings;
 // Every key of the file, in the order a new file lists them.
-constexpr std::string_view kKeys[] = {kStatusLineKey, kWindowKey, kTodayKey};
+constexpr Key kKeys[] = {
+    {"StatusLine", &E::StatusLine},
+    {"StatusWindowMinutes", nullptr, &E::StatusWindowMinutes, E::kMinWindowMinutes,
+     E::kMaxWindowMinutes},
+    {"StatusToday", &E::StatusToday},
+    {"Overlay", &E::Overlay},
+    {"OverlayCorner", nullptr, &E::OverlayCorner, 0, E::kCornerCount - 1},
+    {"OverlayOpacity", nullptr, &E::OverlayOpacity, E::kMinOpacity, E::kMaxOpacity},
+};
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 std::string_view trim(std::string_view s) {
@@ -49,29 +64,29 @@ std::optional<int> parseInt(std::string_view text) {
     return value;
 }
 
-void assign(ExtendedSettings& values, std::string_view key, std::string_view text) {
+const Key* findKey(std::string_view name) {
+    const auto it = std::find_if(std::begin(kKeys), std::end(kKeys),
+                                 [name](const Key& k) { return k.name == name; });
+    return it == std::end(kKeys) ? nullptr : it;
+}
+
+void assign(ExtendedSettings& values, const Key& key, std::string_view text) {
     const std::optional<int> number = parseInt(text);
     if (!number) {
         return;
     }
-    if (key == kStatusLineKey && (*number == 0 || *number == 1)) {
-        values.StatusLine = *number == 1;
-    } else if (key == kTodayKey && (*number == 0 || *number == 1)) {
-        values.StatusToday = *number == 1;
-    } else if (key == kWindowKey) {
-        values.StatusWindowMinutes = std::clamp(*number, ExtendedSettings::kMinWindowMinutes,
-                                                ExtendedSettings::kMaxWindowMinutes);
+    if (key.flag && (*number == 0 || *number == 1)) {
+        values.*key.flag = *number == 1;
+    } else if (key.number) {
+        values.*key.number = std::clamp(*number, key.min, key.max);
     }
 }
 
-std::string valueText(const ExtendedSettings& values, std::string_view key) {
-    if (key == kStatusLineKey) {
-        return values.StatusLine ? "1" : "0";
+std::string valueText(const ExtendedSettings& values, const Key& key) {
+    if (key.flag) {
+        return values.*key.flag ? "1" : "0";
     }
-    if (key == kTodayKey) {
-        return values.StatusToday ? "1" : "0";
-    }
-    return std::to_string(values.StatusWindowMinutes);
+    return std::to_string(values.*key.number);
 }
 
 }  // namespace
@@ -84,7 +99,8 @@ ExtendedSettingsFile parseExtendedSettings(const std::string& utf8Text) {
     ExtendedSettingsFile file;
     file.lines = splitLines(text);
     for (const std::string& line : file.lines) {
-        if (const auto key = keyOf(line)) {
+        const auto name = keyOf(line);
+        if (const Key* key = name ? findKey(*name) : nullptr) {
             assign(file.values, *key, trim(std::string_view(line).substr(line.find('=') + 1)));
         }
     }
@@ -96,22 +112,21 @@ std::string formatExtendedSettings(const ExtendedSettingsFile& file) {
     constexpr std::size_t kKeyCount = std::size(kKeys);
     bool written[kKeyCount] = {};
     for (const std::string& line : file.lines) {
-        const auto key = keyOf(line);
-        const auto known = std::find(std::begin(kKeys), std::end(kKeys), key.value_or(""));
-        if (key && known != std::end(kKeys)) {
-            bool& done = written[known - std::begin(kKeys)];
+        const auto name = keyOf(line);
+        if (const Key* key = name ? findKey(*name) : nullptr) {
+            bool& done = written[key - std::begin(kKeys)];
             if (done) {
                 continue;  // a doubled key: the first one holds the value
             }
             done = true;
-            text += std::string(*key) + "=" + valueText(file.values, *key) + "\r\n";
+            text += std::string(key->name) + "=" + valueText(file.values, *key) + "\r\n";
         } else {
             text += line + "\r\n";
         }
     }
     for (std::size_t k = 0; k < kKeyCount; ++k) {
         if (!written[k]) {
-            text += std::string(kKeys[k]) + "=" + valueText(file.values, kKeys[k]) + "\r\n";
+            text += std::string(kKeys[k].name) + "=" + valueText(file.values, kKeys[k]) + "\r\n";
         }
     }
     return text;

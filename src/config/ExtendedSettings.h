@@ -12,10 +12,16 @@ namespace mv {
 struct ExtendedSettings {
     static constexpr int kMinWindowMinutes = 10;
     static constexpr int kMaxWindowMinutes = 1440;
+    static constexpr int kCornerCount = 4;
+    static constexpr int kMinOpacity = 30;
+    static constexpr int kMaxOpacity = 100;
 
     bool StatusLine = true;        // the status line under the log box
     int StatusWindowMinutes = 60;  // the recent window of its rates
     bool StatusToday = true;       // today's experience from the rate logs on the status line
+    bool Overlay = false;          // the status line's figures in a panel over the game
+    int OverlayCorner = 1;         // 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right
+    int OverlayOpacity = 80;       // the panel's, in percent
     bool operator==(const ExtendedSettings&) const = default;
 };
 

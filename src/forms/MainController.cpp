@@ -36,7 +36,8 @@ MainController::MainController(App& app, MainView& view, std::function<void()> e
       m_watch(app, m_measurement, m_txtLog),
       m_graph(
           app, [this] { return m_graphBuffer.get(); },
-          [this] { return m_menu.runEnabled != m_menu.stopEnabled; }) {
+          [this] { return m_menu.runEnabled != m_menu.stopEnabled; }),
+      m_overlay(app, view.overlayView(), [this] { return statusLineParts(); }) {
     m_measurement.attachCaptureTimer(*m_captureTimer);
     m_app.lblCapture = &m_lblCapture;
 }
@@ -58,15 +59,21 @@ void MainController::setTempStopRed(bool red) {
     m_view.menuStateChanged();
 }
 
-std::string MainController::statusLineText() const {
+std::vector<std::string> MainController::statusLineParts() const {
     if (!m_measurement.logging()) {
         return {};
     }
-    const std::string recent =
-        formatStatusLine(m_measurement.recentFigures(), m_app.extended.StatusWindowMinutes,
-                         m_app.settings.MoneyScan);
-    return m_app.extended.StatusToday ? recent + "  " + todayText(m_today.experience(today()))
-                                      : recent;
+    std::vector<std::string> parts =
+        mv::statusLineParts(m_measurement.recentFigures(), m_app.extended.StatusWindowMinutes,
+                            m_app.settings.MoneyScan);
+    if (m_app.extended.StatusToday) {
+        parts.push_back(todayText(m_today.experience(today())));
+    }
+    return parts;
+}
+
+std::string MainController::statusLineText() const {
+    return joinStatusLine(statusLineParts());
 }
 
 void MainController::refreshGraph(GraphRefresh refresh) {
@@ -102,6 +109,7 @@ void MainController::load() {
     });
     trap.guard([&] { m_captureTimer->setEnabled(false); });
     trap.guard([&] { m_watch.applySettings(); });
+    trap.guard([&] { m_overlay.applySettings(); });
     trap.guard([&] {
         if (m_app.settings.Graph) {
             createGraphBuffer();
@@ -357,6 +365,7 @@ void MainController::displayLost() {
     m_app.Closing = true;
     m_captureTimer->setEnabled(false);
     m_watch.stop();
+    m_overlay.stop();
     finishScreenshots(m_app);
     writeClosingLines(m_app);
 }
@@ -369,6 +378,7 @@ void MainController::closeProgram() {
     m_app.Closing = true;
     m_captureTimer->setEnabled(false);
     m_watch.stop();
+    m_overlay.stop();
     m_measurement.DisplayResult(DisplayMode::Summary);
     m_graphBuffer.reset();
     AppendLogText(m_txtLog, kClosingNotice);

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "run/CaptureReadout.h"
 #include "run/LogBox.h"
@@ -13,6 +14,7 @@
 #include "graph/GraphView.h"
 #include "graph/GraphBuffer.h"
 #include "forms/OptionHost.h"
+#include "forms/OverlayController.h"
 #include "history/TodayTotal.h"
 #include "measurement/Measurement.h"
 #include "measurement/MeasurementHost.h"
@@ -78,6 +80,8 @@ class MainView {
     virtual void setWindowWidth(int width) = 0;
     // The graph buffer is gone: the graph shows it no more.
     virtual void graphBufferDropped() = 0;
+    // The overlay's window over the game.
+    virtual OverlayView& overlayView() = 0;
 };
 
 // The main window's procedures as plain logic: its load step, the logging commands, the
@@ -134,8 +138,10 @@ class MainController : public MeasurementHost, public GestureHost, public Option
     void displayLost();
 
     // The status line while logging: the time to the next level, the recent window's rates and,
-    // with StatusToday, today's experience ("今日 +1.25 %").
+    // with StatusToday, today's experience ("今日 +1.25 %"); the overlay shows the parts as lines.
+    std::vector<std::string> statusLineParts() const;
     std::string statusLineText() const;
+    OverlayController& overlay() { return m_overlay; }
 
     // The gesture window, loaded at start-up when Gesture is on (the options dialog's check box
     // loads and unloads it through OptionHost).
@@ -178,6 +184,7 @@ class MainController : public MeasurementHost, public GestureHost, public Option
     void loadGestureWindow() override { m_gestureWindow.load(); }
     void unloadGestureWindow() override { m_gestureWindow.unload(); }
     void applyWatchSettings() override { m_watch.applySettings(); }
+    void applyOverlaySettings() override { m_overlay.applySettings(); }
     void showMainWindow() override { m_view.showWindow(); }
 
     // GestureHost
@@ -207,6 +214,7 @@ class MainController : public MeasurementHost, public GestureHost, public Option
     std::array<Picture, kAreaCount> m_previews;
     bool m_suspendMode = false;
     TodayTotal m_today;
+    OverlayController m_overlay;
     // Last: its unload may still wait for events that reach the members above.
     FormDirectX m_gestureWindow{m_app, *this};
 };

@@ -65,6 +65,40 @@ std::vector<OptionControl> buildControls() {
                          .control = "chkStatusToday",
                          .caption = "今日の経験値"},
                         RunValue::StatusToday});
+    // The overlay's row, in the style of the status line's.
+    controls.push_back({nullptr,
+                        {.kind = ControlKind::Check,
+                         .page = 1,
+                         .row = 12,
+                         .control = "chkOverlay",
+                         .caption = "ゲーム画面に重ねて表示"},
+                        RunValue::Overlay});
+    std::vector<DialogChoice> corners;
+    const char* cornerCaptions[] = {"左上", "右上", "左下", "右下"};
+    for (int c = 0; c < ExtendedSettings::kCornerCount; ++c)
+        corners.push_back({"optOverlayCorner" + std::to_string(c), cornerCaptions[c], c});
+    controls.push_back({nullptr,
+                        {.kind = ControlKind::Choice,
+                         .page = 1,
+                         .row = 12,
+                         .column = 1,
+                         .control = "optOverlayCorner",
+                         .choices = std::move(corners)},
+                        RunValue::OverlayCorner});
+    controls.push_back({nullptr,
+                        {.kind = ControlKind::Number,
+                         .page = 1,
+                         .row = 12,
+                         .column = 2,
+                         .control = "lblOverlayOpacity",
+                         .captionControl = "lblOverlayOpacity_t",
+                         .caption = "不透明度",
+                         .unitControl = "lblOverlayOpacity_u",
+                         .unit = "％",
+                         .guide = "重ねて表示する枠の不透明度を\r\n％で入力してください",
+                         .step = 10},
+                        RunValue::OverlayOpacity,
+                        {ExtendedSettings::kMinOpacity, ExtendedSettings::kMaxOpacity}});
     std::stable_sort(controls.begin(), controls.end(), [](const auto& a, const auto& b) {
         return std::tie(a.dialog.page, a.dialog.row, a.dialog.column) <
                std::tie(b.dialog.page, b.dialog.row, b.dialog.column);

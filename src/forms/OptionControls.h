@@ -10,7 +10,16 @@ namespace mv {
 
 // The values a control may show besides the configuration file's fields: the run's DebugMode
 // and our own settings of Mirvalto.ini.
-enum class RunValue { None, DebugMode, StatusLine, StatusWindowMinutes, StatusToday };
+enum class RunValue {
+    None,
+    DebugMode,
+    StatusLine,
+    StatusWindowMinutes,
+    StatusToday,
+    Overlay,
+    OverlayCorner,
+    OverlayOpacity
+};
 
 // A control of the options dialog that shows a value: every placed field, chkDebug, and the
 // controls of our own settings.

@@ -20,6 +20,8 @@ class OptionHost {
     virtual void unloadGestureWindow() = 0;
     // timDoHLInterval takes DoHLInterval as its period and runs exactly while DoHLCheckExec is on.
     virtual void applyWatchSettings() = 0;
+    // The overlay over the game follows Overlay: it looks for the game while the setting is on.
+    virtual void applyOverlaySettings() = 0;
     // Shows the main window and makes it the active one.
     virtual void showMainWindow() = 0;
 };

@@ -1,5 +1,7 @@
 #include "forms/OptionModel.h"
 
+#include <cassert>
+
 #include "run/App.h"
 #include "run/CaptureBeep.h"
 #include "app/DebugLog.h"
@@ -21,6 +23,20 @@ using K = SettingKey;
 // A typed save folder this short ("C:", "", ".") is taken without a check.
 constexpr int kUncheckedFolderLength = 2;
 
+// The number a run value's number or option group shows.
+template <typename Values>
+auto runNumber(Values& values, RunValue value) {
+    switch (value) {
+        case RunValue::StatusWindowMinutes:
+            return &values.StatusWindowMinutes;
+        case RunValue::OverlayCorner:
+            return &values.OverlayCorner;
+        default:
+            assert(value == RunValue::OverlayOpacity);
+            return &values.OverlayOpacity;
+    }
+}
+
 }  // namespace
 
 OptionModel::OptionModel(App& app, OptionHost& host, NumberInput& numbers, OptionView& view)
@@ -38,13 +54,17 @@ bool OptionModel::checkValue(int control) const {
             return m_app.extended.StatusLine;
         case RunValue::StatusToday:
             return m_app.extended.StatusToday;
+        case RunValue::Overlay:
+            return m_app.extended.Overlay;
         default:
             return std::get<bool>(field(control).value(m_app.settings));
     }
 }
 
 int OptionModel::choiceOf(int control) const {
-    const FieldValue value = field(control).value(m_app.settings);
+    const OptionControl& c = optionControls()[control];
+    const FieldValue value =
+        c.field ? c.field->value(m_app.settings) : FieldValue(*runNumber(m_app.extended, c.run));
     const auto& choices = optionControls()[control].dialog.choices;
     for (std::size_t c = 0; c < choices.size(); ++c)
         if (choices[c].value == value)
@@ -72,14 +92,17 @@ void OptionModel::refresh() {
         optionControlIndex(K::StartUp, 1),     runControlIndex(RunValue::DebugMode),
         optionControlIndex(K::DoHLCheckExec),  optionControlIndex(K::Gesture),
         optionControlIndex(K::MoneyScan),      optionControlIndex(K::Graph),
-        runControlIndex(RunValue::StatusLine), runControlIndex(RunValue::StatusToday)};
+        runControlIndex(RunValue::StatusLine), runControlIndex(RunValue::StatusToday),
+        runControlIndex(RunValue::Overlay)};
     for (int c : checks)
         setCheck(c, checkValue(c));
     for (K key : {K::CaptureInterval, K::StartDelay, K::MoneyWait, K::GraphTimeScale,
                   K::GraphAveNum, K::GestureTime, K::Lag, K::DoHLInterval, K::StartUpDelay})
         number(optionControlIndex(key));
-    m_states[runControlIndex(RunValue::StatusWindowMinutes)].text =
-        std::to_string(m_app.extended.StatusWindowMinutes);
+    for (RunValue v : {RunValue::StatusWindowMinutes, RunValue::OverlayOpacity})
+        m_states[runControlIndex(v)].text = std::to_string(*runNumber(m_app.extended, v));
+    const int corner = runControlIndex(RunValue::OverlayCorner);
+    setChoice(corner, choiceOf(corner));
     for (const auto& [key, index] : {std::pair{K::SaveFolder, 0}, std::pair{K::SaveFile, 0},
                                      std::pair{K::StartUpPath, 0}, std::pair{K::StartUpPath, 1}}) {
         const int c = optionControlIndex(key, index);
@@ -119,6 +142,10 @@ void OptionModel::checkClick(int control, bool checked) {
             return;
         case RunValue::StatusToday:
             m_app.extended.StatusToday = checked;  // the line shows it from its next update
+            return;
+        case RunValue::Overlay:
+            m_app.extended.Overlay = checked;
+            m_host.applyOverlaySettings();
             return;
         default:
             break;
@@ -173,8 +200,14 @@ void OptionModel::setChoice(int control, int choice) {
 
 void OptionModel::optionClick(int control, int choice) {
     m_states[control].selected = choice;
-    const SettingsField& f = field(control);
-    f.assign(m_app.settings, optionControls()[control].dialog.choices[choice].value);
+    const OptionControl& c = optionControls()[control];
+    const FieldValue& value = c.dialog.choices[choice].value;
+    if (!c.field) {
+        *runNumber(m_app.extended, c.run) = std::get<int>(value);  // the overlay's next place
+        return;
+    }
+    const SettingsField& f = *c.field;
+    f.assign(m_app.settings, value);
     if (f.key == K::BeepBeep)
         CaptureBeep(*m_app.ports.sound, m_app.settings.BeepBeep);  // the chosen sound at once
 }
@@ -226,17 +259,17 @@ void OptionModel::textLostFocus(int control) {
 void OptionModel::numberClick(int control) {
     const OptionControl& c = optionControls()[control];
     const DialogControl& d = c.dialog;
-    int& window = m_app.extended.StatusWindowMinutes;
-    const int current = c.field ? std::get<int>(c.field->value(m_app.settings)) : window;
+    int* run = c.field ? nullptr : runNumber(m_app.extended, c.run);
+    const int current = run ? *run : std::get<int>(c.field->value(m_app.settings));
     const double result =
         m_numbers.InputCheckBox(c.bounds.min, c.bounds.max, current, d.step, d.guide, kNumberTitle);
     const auto value = wholeInput(result);
     if (!value)
         return;
-    if (c.field)
-        c.field->assign(m_app.settings, *value);
+    if (run)
+        *run = *value;
     else
-        window = *value;
+        c.field->assign(m_app.settings, *value);
 }
 
 void OptionModel::cmdInit() {

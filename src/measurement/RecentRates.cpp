@@ -78,21 +78,33 @@ RecentFigures RecentRates::figures(std::int64_t nowSeconds, int windowMinutes,
     return figures;
 }
 
-std::string formatStatusLine(const RecentFigures& figures, int windowMinutes, bool moneyScan) {
+std::vector<std::string> statusLineParts(const RecentFigures& figures, int windowMinutes,
+                                         bool moneyScan) {
     if (!figures.expRate || !figures.minutesToNextLevel) {
-        return "計測中…";
+        return {"計測中…"};
     }
     const std::int64_t minutes = *figures.minutesToNextLevel;
     char duration[48];
     std::snprintf(duration, sizeof duration, "約%lld時間%02lld分",
                   static_cast<long long>(minutes / 60), static_cast<long long>(minutes % 60));
-    std::string text = std::string("次のLvまで ") + duration + "  直近" +
-                       std::to_string(windowMinutes) + "分 " + decimalText(*figures.expRate, 2) +
-                       " %/h";
+    std::string rates =
+        "直近" + std::to_string(windowMinutes) + "分 " + decimalText(*figures.expRate, 2) + " %/h";
     if (moneyScan && figures.moneyRate) {
-        text += "  " + decimalText(*figures.moneyRate, 1) + " k両/h";
+        rates += "  " + decimalText(*figures.moneyRate, 1) + " k両/h";
     }
-    return text;
+    return {std::string("次のLvまで ") + duration, rates};
+}
+
+std::string joinStatusLine(const std::vector<std::string>& parts) {
+    std::string line;
+    for (const std::string& part : parts) {
+        line += (line.empty() ? "" : "  ") + part;
+    }
+    return line;
+}
+
+std::string formatStatusLine(const RecentFigures& figures, int windowMinutes, bool moneyScan) {
+    return joinStatusLine(statusLineParts(figures, windowMinutes, moneyScan));
 }
 
 }  // namespace mv

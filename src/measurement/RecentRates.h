@@ -4,6 +4,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/Fixed.h"
 
@@ -45,8 +46,12 @@ class RecentRates {
     std::deque<MeasuredInterval> m_intervals;
 };
 
-// The status line: "次のLvまで 約10時間00分  直近60分 6.00 %/h  12.3 k両/h", the money figure
-// only while money reading is on, and "計測中…" while the window holds too little.
+// The status line's parts: "次のLvまで 約10時間00分" and "直近60分 6.00 %/h  12.3 k両/h", the
+// money figure only while money reading is on; "計測中…" alone while the window holds too little.
+std::vector<std::string> statusLineParts(const RecentFigures& figures, int windowMinutes,
+                                         bool moneyScan);
+// The parts on one line, two blanks apart, as the status line shows them.
+std::string joinStatusLine(const std::vector<std::string>& parts);
 std::string formatStatusLine(const RecentFigures& figures, int windowMinutes, bool moneyScan);
 
 }  // namespace mv

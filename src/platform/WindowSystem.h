@@ -52,6 +52,15 @@ class WindowSystem {
     // a title bar without minimise, maximise or close box. A window manager that draws them
     // anyway is free to; where the system has no such request, nothing happens.
     virtual void askForDialogFrame(WindowHandle) {}
+    // Makes one of our own windows, before it is first shown, a panel over another program's
+    // window: no frame, never in the task bar, never taking the focus, and every click passing
+    // through it to the window below. Where the system has no such window, nothing happens.
+    virtual void makeOverlay(WindowHandle) {}
+    // Stacks one of our own windows (an overlay) directly above another window.
+    virtual void stackAbove(WindowHandle, WindowHandle) {}
+    // Whether the screen blends translucent windows with what lies below them (a compositor
+    // runs); where it does not, a translucent window shows black or stale pixels.
+    virtual bool compositing() { return false; }
 };
 
 }  // namespace mv

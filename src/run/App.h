@@ -13,6 +13,7 @@
 
 namespace mv {
 
+class CopyShield;
 class ImageWriter;
 
 inline constexpr const char* kAppVersion = "Ver.2.20";
@@ -35,6 +36,9 @@ struct App final : DebugSink {
     RecognitionState recognition;  // the areas' last conversions and read-outs
     // The main window's lblCapture while its controller exists (none in the one-shot commands).
     CaptureReadout* lblCapture = nullptr;
+    // The overlay over the game while the main window's controller exists: screenshots hold it
+    // out of the way.
+    CopyShield* copyShield = nullptr;
     // The screenshots' background writer, started by the first screenshot (screenshot module).
     // Last member: it is destroyed first, while what its thread reads is still there.
     std::shared_ptr<ImageWriter> imageWriter;

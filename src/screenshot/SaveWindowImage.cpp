@@ -11,6 +11,7 @@
 #include "app/Paths.h"
 #include "app/Wait.h"
 #include "capture/Capture.h"
+#include "run/CopyShield.h"
 #include "screenshot/ImageWriter.h"
 
 namespace mv {
@@ -80,8 +81,10 @@ bool SaveWindowImage(App& app, const std::string& path, const std::string& forma
         return false;
     }
     // The window in front is looked up again for the copy itself.
-    Picture picture =
-        CaptureForegroundArea(app, WindowRect{0, 0, outer.width, outer.height}, 0, false);
+    Picture picture = [&] {
+        const CopyShieldHold hold(app);
+        return CaptureForegroundArea(app, WindowRect{0, 0, outer.width, outer.height}, 0, false);
+    }();
     if (app.DebugMode) {
         DebugLog(app, "Window Image Copied : " + fileName + " at " +
                           std::to_string(static_cast<long long>(TickMs(*app.ports.clock))) +

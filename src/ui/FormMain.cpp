@@ -19,6 +19,7 @@
 #include "ui/FormInputCheck.h"
 #include "ui/FormHistory.h"
 #include "ui/FormOption.h"
+#include "ui/FormOverlay.h"
 #include "ui/FormVersion.h"
 #include "ui/GraphWidget.h"
 #include "ui/LogView.h"
@@ -93,6 +94,7 @@ FormMain::FormMain(App& app, FormPopup& popup, std::function<void()> endProcess)
     : m_app(app), m_popup(popup) {
     setObjectName(QStringLiteral("FormMain"));
     setFont(windowFont());
+    m_overlay = std::make_unique<FormOverlay>();
     m_controller = std::make_unique<MainController>(app, *this, std::move(endProcess));
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
@@ -373,6 +375,10 @@ void FormMain::closeWindows() {
     }
     // The final unload step follows; the window is gone from the screen meanwhile.
     hide();
+}
+
+OverlayView& FormMain::overlayView() {
+    return *m_overlay;
 }
 
 void FormMain::DebugItemDisplay(bool dispMode) {

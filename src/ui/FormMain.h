@@ -19,6 +19,7 @@ struct App;
 class FormHistory;
 class FormInputCheck;
 class FormOption;
+class FormOverlay;
 class FormPopup;
 class GraphWidget;
 class NumberInput;
@@ -68,6 +69,7 @@ class FormMain : public QMainWindow, public MainView {
     int windowWidth() const override { return width(); }
     void setWindowWidth(int width) override;
     void graphBufferDropped() override;
+    OverlayView& overlayView() override;
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -97,6 +99,8 @@ class FormMain : public QMainWindow, public MainView {
     QLabel* m_lblElapse = nullptr;
     GraphWidget* m_graph = nullptr;
     std::array<QFrame*, 4> m_lines{};
+    // Made before the controller, which places it, and destroyed after it.
+    std::unique_ptr<FormOverlay> m_overlay;
     std::unique_ptr<MainController> m_controller;
     std::unique_ptr<FormInputCheck> m_inputCheck;
     std::unique_ptr<FormOption> m_options;

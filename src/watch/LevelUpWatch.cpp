@@ -4,6 +4,7 @@
 
 #include "run/App.h"
 #include "run/CaptureBeep.h"
+#include "run/CopyShield.h"
 #include "app/DateTime.h"
 #include "app/DebugLog.h"
 #include "run/LogBox.h"
@@ -95,6 +96,8 @@ void LevelUpWatch::shootSeries() {
         const std::string base =
             screenshotFolder(m_app.settings) + "LvUP" + screenshotStamp(clock.localTime());
         // A shot not taken (an unknown format, no room) ends the series: its line says why.
+        // The overlay stays out of the way for the whole series, not for each shot.
+        const CopyShieldHold hold(m_app);
         taken = true;
         for (int shot = 0; shot < kShotCount && taken; ++shot) {
             if (shot > 0) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "forms/MainController.h"
+#include "support/RecordingOverlayView.h"
 #include "platform/fake/VirtualClock.h"
 
 namespace mv::test {
@@ -37,6 +38,7 @@ class FakeView : public MainView {
     int windowWidth() const override { return width; }
     void setWindowWidth(int w) override { width = w; }
     void graphBufferDropped() override {}
+    OverlayView& overlayView() override { return overlay; }
 
     std::function<void()> onStripChanged;
     std::string caption;
@@ -51,6 +53,7 @@ class FakeView : public MainView {
     int rateLogChanges = 0;
     int width = 0;
     std::vector<std::uint64_t> panelRepaints;
+    RecordingOverlayView overlay;
 
   private:
     VirtualClock& m_clock;

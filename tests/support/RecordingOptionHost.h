@@ -29,6 +29,7 @@ struct RecordingOptionHost : OptionHost {
     void loadGestureWindow() override { calls.push_back("gesture load"); }
     void unloadGestureWindow() override { calls.push_back("gesture unload"); }
     void applyWatchSettings() override { calls.push_back("watch applied"); }
+    void applyOverlaySettings() override { calls.push_back("overlay applied"); }
     void showMainWindow() override { calls.push_back("main window shown"); }
 
     int width = 600;

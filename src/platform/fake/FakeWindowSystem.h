@@ -40,6 +40,10 @@ class FakeWindowSystem final : public WindowSystem {
     };
     // Every copy asked for, oldest first.
     const std::vector<CopyRequest>& copies() const { return m_copies; }
+    // The windows made overlays, and what each stacking put its overlay above, oldest first.
+    const std::vector<WindowHandle>& overlays() const { return m_overlays; }
+    const std::vector<WindowHandle>& stackedAbove() const { return m_stackedAbove; }
+    void setCompositing(bool on) { m_compositing = on; }
 
     WindowHandle findWindow(const std::string& exactTitle) override;
     WindowHandle foregroundWindow() override { return m_foreground; }
@@ -49,6 +53,9 @@ class FakeWindowSystem final : public WindowSystem {
                         int height) override;
     bool areaOnScreen(WindowHandle window, bool clientArea, int sx, int sy, int width,
                       int height) override;
+    void makeOverlay(WindowHandle own) override { m_overlays.push_back(own); }
+    void stackAbove(WindowHandle, WindowHandle below) override { m_stackedAbove.push_back(below); }
+    bool compositing() override { return m_compositing; }
 
   private:
     struct Window {
@@ -75,6 +82,9 @@ class FakeWindowSystem final : public WindowSystem {
     WindowHandle m_foreground;
     std::uint64_t m_nextId = 1;
     std::vector<CopyRequest> m_copies;
+    std::vector<WindowHandle> m_overlays;
+    std::vector<WindowHandle> m_stackedAbove;
+    bool m_compositing = false;
 };
 
 }  // namespace mv

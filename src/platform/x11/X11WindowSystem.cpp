@@ -4,10 +4,12 @@
 #include <X11/Xlib-xcb.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/shape.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -628,6 +630,44 @@ void X11WindowSystem::askForDialogFrame(WindowHandle window) {
                     1);
     // Before the toolkit's map request, which travels on its own connection.
     XSync(c.display, False);
+}
+
+void X11WindowSystem::makeOverlay(WindowHandle own) {
+    if (!own) {
+        return;
+    }
+    const Connection& c = *m_connection;
+    ErrorTrap trap;
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    XChangeWindowAttributes(c.display, own.id, CWOverrideRedirect, &attributes);
+    XShapeCombineRectangles(c.display, own.id, ShapeInput, 0, 0, nullptr, 0, ShapeSet, Unsorted);
+    // Before the toolkit's map request, which travels on its own connection.
+    XSync(c.display, False);
+}
+
+void X11WindowSystem::stackAbove(WindowHandle own, WindowHandle below) {
+    if (!own || !below) {
+        return;
+    }
+    const Connection& c = *m_connection;
+    ErrorTrap trap;
+    const Window sibling = c.topLevelOf(below.id);
+    if (sibling == 0 || sibling == own.id) {
+        return;
+    }
+    XWindowChanges changes{};
+    changes.sibling = sibling;
+    changes.stack_mode = Above;
+    XConfigureWindow(c.display, own.id, CWSibling | CWStackMode, &changes);
+    XSync(c.display, False);  // a window gone meanwhile is an error of this trap
+}
+
+bool X11WindowSystem::compositing() {
+    const Connection& c = *m_connection;
+    char name[32];
+    std::snprintf(name, sizeof name, "_NET_WM_CM_S%d", DefaultScreen(c.display));
+    return XGetSelectionOwner(c.display, XInternAtom(c.display, name, False)) != 0;
 }
 
 }  // namespace mv

@@ -26,6 +26,12 @@ class X11WindowSystem final : public WindowSystem {
     bool areaOnScreen(WindowHandle window, bool clientArea, int sx, int sy, int width,
                       int height) override;
     void askForDialogFrame(WindowHandle window) override;
+    // Override-redirect (the window manager neither frames, lists nor focuses it) with an empty
+    // input shape, so that the pointer's events go to the window below.
+    void makeOverlay(WindowHandle own) override;
+    void stackAbove(WindowHandle own, WindowHandle below) override;
+    // Whether a compositing manager owns the screen's _NET_WM_CM_Sn selection.
+    bool compositing() override;
 
     struct Connection;
 

@@ -7,10 +7,14 @@
 // 800 x 600 screen with the given values (EXP as "40.50") at the default capture areas, as the
 // stand-in draws it. X Y place the window's top-left. Prints one line first:
 // "LEVEL EXP MONEY LX LY EX EY MX MY", the values as the game shows them and where each starts,
-// then "shown" once the window has been painted. Ends on SIGTERM.
+// then "shown" once the window has been painted, and "click X Y" for each button press it gets
+// (its own coordinates). With --shows, a line "exp EXP" on standard input shows that experience
+// from then on ("showing EXP" once painted). Ends on SIGTERM.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <array>
 #include <cmath>
@@ -18,6 +22,7 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <algorithm>
 
 #include "config/Settings.h"
 #include "platform/fake/GameScreen.h"
@@ -88,7 +93,7 @@ int main(int argc, char** argv) {
     XSetWindowAttributes attributes{};
     attributes.background_pixel = BlackPixel(display, screen);
     attributes.backing_store = NotUseful;
-    attributes.event_mask = ExposureMask;
+    attributes.event_mask = ExposureMask | ButtonPressMask;
     const Window window =
         XCreateWindow(display, RootWindow(display, screen), left, top, static_cast<unsigned>(width),
                       static_cast<unsigned>(height), 0, CopyFromParent, InputOutput, CopyFromParent,
@@ -114,20 +119,56 @@ int main(int argc, char** argv) {
     XMapWindow(display, window);
 
     bool announced = false;
+    bool input = shows;  // standard input may change the experience shown
+    std::string pending;
     while (true) {
-        XEvent event;
-        XNextEvent(display, &event);
-        if (event.type != Expose) {
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == ButtonPress) {
+                std::printf("click %d %d\n", event.xbutton.x, event.xbutton.y);
+                std::fflush(stdout);
+                continue;
+            }
+            if (event.type != Expose) {
+                continue;
+            }
+            const XExposeEvent& e = event.xexpose;
+            XPutImage(display, window, gc, image, e.x, e.y, e.x, e.y,
+                      static_cast<unsigned>(e.width), static_cast<unsigned>(e.height));
+            if (!announced && e.count == 0) {
+                XSync(display, False);
+                std::printf("shown\n");
+                std::fflush(stdout);
+                announced = true;
+            }
+        }
+        pollfd fds[2] = {{ConnectionNumber(display), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
+        poll(fds, input ? 2 : 1, -1);
+        if (!input || (fds[1].revents & (POLLIN | POLLHUP)) == 0) {
             continue;
         }
-        const XExposeEvent& e = event.xexpose;
-        XPutImage(display, window, gc, image, e.x, e.y, e.x, e.y, static_cast<unsigned>(e.width),
-                  static_cast<unsigned>(e.height));
-        if (!announced && e.count == 0) {
+        char bytes[256];
+        const ssize_t got = read(STDIN_FILENO, bytes, sizeof bytes);
+        if (got <= 0) {
+            input = false;  // no more lines (a test's /dev/null)
+            continue;
+        }
+        pending.append(bytes, static_cast<std::size_t>(got));
+        for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
+            const std::string line = pending.substr(0, end);
+            pending.erase(0, end + 1);
+            if (line.rfind("exp ", 0) != 0) {
+                continue;
+            }
+            readings.expHundredths = std::llround(std::strtod(line.c_str() + 4, nullptr) * 100);
+            const mv::PixelBlock next = mv::GameScreen::render(mv::Settings{}, readings);
+            std::copy(next.pixels.begin(), next.pixels.end(), scene.pixels.begin());
+            XPutImage(display, window, gc, image, 0, 0, 0, 0, static_cast<unsigned>(width),
+                      static_cast<unsigned>(height));
             XSync(display, False);
-            std::printf("shown\n");
+            std::printf("showing %s\n", mv::GameScreen::expText(readings).c_str());
             std::fflush(stdout);
-            announced = true;
         }
     }
 }

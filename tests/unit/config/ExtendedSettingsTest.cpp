@@ -24,10 +24,41 @@ TEST(ExtendedSettings, ReadingTheirFile) {
         {"StatusToday=0\r\n", {true, 60, false}},
         {"StatusToday=2\r\nStatusLine=0\r\n", {false, 60, true}},
         {"", {true, 60}},
+        {"Overlay=1\r\nStatusLine=0\r\n", {false, 60, true, true}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(parseExtendedSettings(c.text).values, c.expected) << c.text;
     }
+}
+
+// The overlay's keys: a corner or an opacity out of range is brought into range, a flag that
+// is neither 0 nor 1 keeps its default, as the status line's keys are read.
+TEST(ExtendedSettings, ReadingTheOverlaysKeys) {
+    struct Case {
+        const char* text;
+        bool overlay;
+        int corner;
+        int opacity;
+    };
+    const Case cases[] = {
+        {"", false, 1, 80},
+        {"Overlay=1\r\nOverlayCorner=3\r\nOverlayOpacity=30\r\n", true, 3, 30},
+        {"Overlay=2\r\nOverlayCorner=-1\r\nOverlayOpacity=101\r\n", false, 0, 100},
+        {"Overlay = 1\nOverlayCorner=7\nOverlayOpacity=0\n", true, 3, 30},
+        {"OverlayCorner=x\r\nOverlayOpacity=55.5\r\n", false, 1, 80},
+    };
+    for (const Case& c : cases) {
+        const ExtendedSettings v = parseExtendedSettings(c.text).values;
+        EXPECT_EQ(v.Overlay, c.overlay) << c.text;
+        EXPECT_EQ(v.OverlayCorner, c.corner) << c.text;
+        EXPECT_EQ(v.OverlayOpacity, c.opacity) << c.text;
+    }
+    // Read as they are written.
+    ExtendedSettingsFile file;
+    file.values.Overlay = true;
+    file.values.OverlayCorner = 2;
+    file.values.OverlayOpacity = 45;
+    EXPECT_EQ(parseExtendedSettings(formatExtendedSettings(file)).values, file.values);
 }
 
 TEST(ExtendedSettings, ASaveKeepsWhatItDoesNotKnow) {
@@ -37,7 +68,7 @@ TEST(ExtendedSettings, ASaveKeepsWhatItDoesNotKnow) {
     file.values.StatusLine = false;
     EXPECT_EQ(formatExtendedSettings(file),
               "# ours\r\nFutureKey=x y\r\nStatusWindowMinutes=120\r\nStatusLine=0\r\n"
-              "StatusToday=1\r\n");
+              "StatusToday=1\r\nOverlay=0\r\nOverlayCorner=1\r\nOverlayOpacity=80\r\n");
 }
 
 TEST(ExtendedSettings, TheFirstStartWritesTheDefaults) {
@@ -48,7 +79,9 @@ TEST(ExtendedSettings, TheFirstStartWritesTheDefaults) {
     const std::string path = folder.file(kExtendedSettingsFileName);
     auto bytes = readFileBytes(path);
     ASSERT_TRUE(bytes.ok());
-    EXPECT_EQ(bytes.value(), "StatusLine=1\r\nStatusWindowMinutes=60\r\nStatusToday=1\r\n");
+    EXPECT_EQ(bytes.value(),
+              "StatusLine=1\r\nStatusWindowMinutes=60\r\nStatusToday=1\r\n"
+              "Overlay=0\r\nOverlayCorner=1\r\nOverlayOpacity=80\r\n");
 
     // A key of a later version, added by hand, survives the next save.
     ASSERT_TRUE(writeFileAtomic(path, bytes.value() + "Later=1\r\n").ok());
@@ -59,7 +92,8 @@ TEST(ExtendedSettings, TheFirstStartWritesTheDefaults) {
     ASSERT_TRUE(again.ok());
     EXPECT_EQ(again.value().StatusWindowMinutes, 15);
     EXPECT_EQ(readFileBytes(path).value(),
-              "StatusLine=1\r\nStatusWindowMinutes=15\r\nStatusToday=1\r\nLater=1\r\n");
+              "StatusLine=1\r\nStatusWindowMinutes=15\r\nStatusToday=1\r\nOverlay="
+              "0\r\nOverlayCorner=1\r\nOverlayOpacity=80\r\nLater=1\r\n");
 }
 
 // A file larger than a mebibyte is not read: it is an error, and the start takes the defaults.

@@ -49,7 +49,8 @@ TEST(ConfigLinks, ASaveGoesThroughTheLinksToTheirTarget) {
     EXPECT_FALSE(trap.tripped());
     EXPECT_EQ(back.CaptureInterval, 30);
     EXPECT_EQ(readBytes(extended.string()),
-              "StatusWindowMinutes=15\r\nStatusLine=1\r\nStatusToday=1\r\n");
+              "StatusWindowMinutes=15\r\nStatusLine=1\r\nStatusToday=1\r\nOverlay=0\r\n"
+              "OverlayCorner=1\r\nOverlayOpacity=80\r\n");
     EXPECT_EQ(names(synced),
               (std::vector<std::string>{kConfigFileName, kExtendedSettingsFileName}));
 }

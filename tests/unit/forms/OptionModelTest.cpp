@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 
@@ -365,10 +366,23 @@ TEST_F(OptionModelTest, OurOwnSettingsGoWithTheConfigurationFile) {
     const int line = runControlIndex(RunValue::StatusLine);
     const int window = runControlIndex(RunValue::StatusWindowMinutes);
     const int today = runControlIndex(RunValue::StatusToday);
+    const int overlay = runControlIndex(RunValue::Overlay);
+    const int corner = runControlIndex(RunValue::OverlayCorner);
+    const int opacity = runControlIndex(RunValue::OverlayOpacity);
     model.refresh();
     EXPECT_TRUE(model.state(line).checked);
     EXPECT_TRUE(model.state(today).checked);
     EXPECT_EQ(model.state(window).text, "60");
+    EXPECT_FALSE(model.state(overlay).checked);
+    EXPECT_EQ(model.state(corner).selected, 1);
+    EXPECT_EQ(model.state(opacity).text, "80");
+    host.calls.clear();
+
+    model.checkClick(overlay, true);
+    EXPECT_TRUE(x.Overlay);
+    EXPECT_EQ(host.calls, std::vector<std::string>{"overlay applied"});
+    model.optionClick(corner, 2);
+    EXPECT_EQ(x.OverlayCorner, 2);
     host.calls.clear();
 
     model.checkClick(line, false);
@@ -376,22 +390,32 @@ TEST_F(OptionModelTest, OurOwnSettingsGoWithTheConfigurationFile) {
     EXPECT_EQ(host.calls, std::vector<std::string>{"debug off"}) << "the log box takes the row";
     model.checkClick(today, false);
     EXPECT_FALSE(x.StatusToday);
-    numbers.typing = {"1441", "5", "90"};
-    model.numberClick(window);
-    model.numberClick(window);
-    model.numberClick(window);
+    numbers.typing = {"1441", "5", "90", "29", "101", "40"};
+    for (int c : {window, window, window, opacity, opacity, opacity})
+        model.numberClick(c);
     EXPECT_EQ(numbers.asked[0],
               "設定値入力: 直近の時給を集計する時間を\r\n分で入力してください 10-1440 from 60");
     EXPECT_EQ(x.StatusWindowMinutes, 90) << "1441 and 5 are refused";
+    EXPECT_EQ(numbers.asked[3],
+              "設定値入力: 重ねて表示する枠の不透明度を\r\n％で入力してください 30-100 from 80");
+    EXPECT_EQ(x.OverlayOpacity, 40) << "29 and 101 are refused";
 
     model.cmdSave();
     const std::string path = run.folder + "/" + kExtendedSettingsFileName;
-    EXPECT_EQ(test::readBytes(path), "StatusLine=0\r\nStatusWindowMinutes=90\r\nStatusToday=0\r\n");
+    EXPECT_EQ(test::readBytes(path),
+              "StatusLine=0\r\nStatusWindowMinutes=90\r\nStatusToday=0\r\nOverlay=1\r\n"
+              "OverlayCorner=2\r\nOverlayOpacity=40\r\n");
     x = ExtendedSettings{};
+    host.calls.clear();
     model.cmdLoad();
-    EXPECT_EQ(x, (ExtendedSettings{false, 90, false}));
+    EXPECT_EQ(x, (ExtendedSettings{false, 90, false, true, 2, 40}));
     EXPECT_FALSE(model.state(today).checked);
     EXPECT_EQ(model.state(window).text, "90");
+    EXPECT_TRUE(model.state(overlay).checked);
+    EXPECT_EQ(model.state(corner).selected, 2);
+    EXPECT_EQ(model.state(opacity).text, "40");
+    EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "overlay applied"), 0)
+        << "the loaded Overlay was already on";
 
     run.questions.queue(A::Yes);
     run.questions.queue(A::Yes);  // full screen
@@ -400,7 +424,14 @@ TEST_F(OptionModelTest, OurOwnSettingsGoWithTheConfigurationFile) {
     EXPECT_EQ(x, ExtendedSettings{});
     EXPECT_TRUE(model.state(line).checked);
     EXPECT_TRUE(model.state(today).checked);
-    EXPECT_EQ(test::readBytes(path), "StatusLine=1\r\nStatusWindowMinutes=60\r\nStatusToday=1\r\n");
+    EXPECT_FALSE(model.state(overlay).checked);
+    EXPECT_EQ(model.state(corner).selected, 1);
+    EXPECT_EQ(model.state(opacity).text, "80");
+    EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "overlay applied"), 1)
+        << "the overlay goes";
+    EXPECT_EQ(test::readBytes(path),
+              "StatusLine=1\r\nStatusWindowMinutes=60\r\nStatusToday=1\r\nOverlay=0\r\n"
+              "OverlayCorner=1\r\nOverlayOpacity=80\r\n");
 }
 
 }  // namespace

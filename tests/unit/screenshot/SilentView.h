@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/MainController.h"
+#include "support/RecordingOverlayView.h"
 
 namespace mv::test {
 
@@ -26,8 +27,10 @@ class SilentView : public MainView {
     int windowWidth() const override { return 0; }
     void setWindowWidth(int) override {}
     void graphBufferDropped() override {}
+    OverlayView& overlayView() override { return overlay; }
 
     bool shown = false;
+    RecordingOverlayView overlay;
 };
 
 }  // namespace mv::test

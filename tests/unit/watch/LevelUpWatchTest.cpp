@@ -138,6 +138,35 @@ TEST_F(LevelUpWatchTest, ASeriesIsFourShotsWithOneStampAndOneLogLine) {
     }
 }
 
+// The overlay over the game is out of the way for the whole series: hidden once, long enough
+// before the first copy for the game to paint what it covered, and back after the last.
+TEST_F(LevelUpWatchTest, ASeriesHoldsTheOverlayOutOfTheWayOnce) {
+    run.app.DebugMode = true;
+    run.app.extended.Overlay = true;
+    controller.applyOverlaySettings();
+    controller.menuRun();
+    run.clock.advance(OverlayController::kFollowMs);
+    tickWith(4567);
+    tickWith(4580);
+    ASSERT_TRUE(view.overlay.visible);
+    std::uint64_t hiddenAt = 0;
+    view.overlay.onHide = [&] { hiddenAt = run.clock.now(); };
+    tickWith(5);
+    ASSERT_EQ(shots().size(), 4u);
+    EXPECT_EQ(view.overlay.hides, 1);
+    std::vector<std::uint64_t> copiedAt;
+    const std::regex copied(R"(Window Image Copied : .* at (\d+) ms )");
+    for (const std::string& entry : run.debugLines()) {
+        std::smatch m;
+        if (std::regex_match(entry, m, copied))
+            copiedAt.push_back(std::stoull(m[1].str()));
+    }
+    ASSERT_EQ(copiedAt.size(), 4u);
+    EXPECT_GE(copiedAt[0], hiddenAt + OverlayController::kRepaintWaitMs);
+    run.clock.advance(OverlayController::kFollowMs);
+    EXPECT_TRUE(view.overlay.visible);
+}
+
 TEST_F(LevelUpWatchTest, NothingIsReadWhileTheWatchMustKeepOut) {
     auto watchCopies = [&] {
         std::size_t n = 0;
