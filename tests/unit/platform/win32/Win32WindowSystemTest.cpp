@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <initializer_list>
 #include <sstream>
 #include <string>
 
@@ -159,6 +160,34 @@ TEST(Win32WindowSystem, FindsTheVisibleGameAndCopiesItsPixels) {
     EXPECT_EQ(windows.copyArea(found, true, 0, 0, 2, 2).pixels, std::vector<std::uint32_t>(4, 0u))
         << "a window that is gone";
     EXPECT_EQ(windows.clientRect(found).width, 0) << "a window that is gone";
+}
+
+// An overlay over the game: stacked right above it, out of the task bar and the activation,
+// and transparent to the mouse, whose window under a point is the game's.
+TEST(Win32WindowSystem, AnOverlayLetsTheMouseThroughToTheGame) {
+    const PixelBlock client = pattern();
+    HWND game = makeWindow(L"KARVU Client 2.0", client, true);
+    HWND overlay = ::CreateWindowExW(0, L"MirvaltoTestGame", L"Mirvalto overlay", WS_POPUP, 60, 60,
+                                     40, 20, nullptr, nullptr, ::GetModuleHandleW(nullptr),
+                                     const_cast<PixelBlock*>(&client));
+    Win32WindowSystem windows;
+    const auto handle = [](HWND h) { return WindowHandle{reinterpret_cast<std::uintptr_t>(h)}; };
+    windows.makeOverlay(handle(overlay));
+    const LONG_PTR style = ::GetWindowLongPtrW(overlay, GWL_EXSTYLE);
+    for (LONG_PTR bit : std::initializer_list<LONG_PTR>{WS_EX_LAYERED, WS_EX_TRANSPARENT,
+                                                        WS_EX_NOACTIVATE, WS_EX_TOOLWINDOW})
+        EXPECT_EQ(style & bit, bit) << std::hex << bit;
+    ::ShowWindow(overlay, SW_SHOWNOACTIVATE);
+    ::SetForegroundWindow(game);
+    pumpMessages(200);
+    windows.stackAbove(handle(overlay), handle(game));
+    pumpMessages(200);
+    EXPECT_EQ(::GetWindow(game, GW_HWNDPREV), overlay) << "right above the game";
+    EXPECT_EQ(windows.foregroundWindow(), handle(game));
+    EXPECT_EQ(::GetAncestor(::WindowFromPoint(POINT{80, 70}), GA_ROOT), game)
+        << "the mouse passes through";
+    ::DestroyWindow(overlay);
+    ::DestroyWindow(game);
 }
 
 // The read command against a real window showing the game's numbers in the default glyphs.
