@@ -4,7 +4,6 @@
 // in ms and its file's bytes, then the ratios of the medians and of the sizes.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -12,6 +11,7 @@
 
 #include "BenchMain.h"
 #include "GameLikeScene.h"
+#include "Spread.h"
 #include "config/Settings.h"
 #include "image/PngEncoder.h"
 #include "platform/fake/GameScreen.h"
@@ -25,17 +25,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Compression = mv::PngEncoder::Compression;
 constexpr int kRounds = 31;
-
-struct Spread {
-    double min = 0;
-    double median = 0;
-    double max = 0;
-};
-
-Spread spreadOf(std::vector<double> ms) {
-    std::sort(ms.begin(), ms.end());
-    return {ms.front(), ms[ms.size() / 2], ms.back()};
-}
 
 struct Measured {
     std::vector<double> ms;
