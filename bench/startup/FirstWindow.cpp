@@ -55,18 +55,6 @@ bool waitForMap(Display* display, double deadlineMs) {
     }
 }
 
-void end(pid_t pid) {
-    kill(pid, SIGTERM);
-    for (int i = 0; i < 200; ++i) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid) {
-            return;
-        }
-        usleep(10000);
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,7 +84,9 @@ int main(int argc, char** argv) {
     const bool mapped = waitForMap(display, start + 20000);
     const double elapsed = nowMs() - start;
     const long rss = residentKib(pid);
-    end(pid);
+    // Killed, not asked to close: what it does after the window showed is not measured.
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
     if (!mapped) {
         std::fprintf(stderr, "first-window: %s showed no window\n", argv[1]);
         return 1;
