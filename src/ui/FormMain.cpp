@@ -165,8 +165,12 @@ void FormMain::buildPanel(QWidget* client) {
             label(client, ("lblCapture" + n).c_str(), "", kCaptureValueX[i], kCaptionRowY);
         m_preview[i] = new QLabel(client);
         m_preview[i]->setObjectName(qtText("picCapture" + n));
+        // White behind the pictures, from the palette: a style sheet would bring the style
+        // sheet machinery into the start-up for three plain backgrounds.
+        QPalette white = m_preview[i]->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        m_preview[i]->setPalette(white);
         m_preview[i]->setAutoFillBackground(true);
-        m_preview[i]->setStyleSheet(QStringLiteral("background-color: white;"));
         place(m_preview[i], kPreview[i]);
     }
 

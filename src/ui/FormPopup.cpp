@@ -23,7 +23,10 @@ FormPopup::FormPopup(App& app, QWidget* owner)
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setFont(messageFont(kDesignPointSize, true));
     setOuterSize(kDesignSize);
-    setLabelText(kDesignText);
+    // Laid out when a message shows, as every message is: measuring the text here would load
+    // the bold face at start-up for a window that may never appear.
+    m_text = kDesignText;
+    m_label->setText(qtText(m_text));
 }
 
 PopupSize FormPopup::outerSize() const {

@@ -18,18 +18,23 @@ constexpr int kCellHeightPx = 2 * kHalfWidthPx;
 // height and full-width ones square.
 constexpr const char* kJapaneseFamilies[] = {"IPAGothic", "Noto Sans Mono CJK JP"};
 
-QString installedJapaneseFamily() {
-    const QStringList families = QFontDatabase::families();
-    for (const char* name : kJapaneseFamilies) {
-        if (families.contains(QString::fromLatin1(name))) {
-            return QString::fromLatin1(name);
+// Listing the installed families walks the whole font database: it is done once. (Qt keeps
+// one font engine per family and size, so the windows' fonts are loaded once too.)
+const QString& installedJapaneseFamily() {
+    static const QString installed = [] {
+        const QStringList families = QFontDatabase::families();
+        for (const char* name : kJapaneseFamilies) {
+            if (families.contains(QString::fromLatin1(name))) {
+                return QString::fromLatin1(name);
+            }
         }
-    }
-    return {};
+        return QString();
+    }();
+    return installed;
 }
 
 QString japaneseFixedFamily() {
-    const QString family = installedJapaneseFamily();
+    const QString& family = installedJapaneseFamily();
     return family.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::FixedFont).family() : family;
 }
 
