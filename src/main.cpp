@@ -29,6 +29,7 @@
 #include "ui/QtDisplayLoss.h"
 #include "ui/QtQuestions.h"
 #include "ui/QtTranslation.h"
+#include "ui/SystemNotifications.h"
 #include "ui/UiFont.h"
 
 namespace {
@@ -90,9 +91,11 @@ int main(int argc, char** argv) {
     }
     std::unique_ptr<mv::Platform> platform = mv::loadPlatform();
     mv::FormPopup popup(app);
+    const std::unique_ptr<mv::DesktopNotifications> notifications = mv::systemNotifications();
     app.ports.clock = &clock;
     app.ports.questions = &questions;
     app.ports.popup = &popup;
+    app.ports.notifications = notifications.get();
     platform->fillPorts(app.ports);
 
     mv::StartupServices services = platform->startupServices();

@@ -31,6 +31,7 @@ constexpr Key kKeys[] = {
     {"Overlay", &E::Overlay},
     {"OverlayCorner", nullptr, &E::OverlayCorner, 0, E::kCornerCount - 1},
     {"OverlayOpacity", nullptr, &E::OverlayOpacity, E::kMinOpacity, E::kMaxOpacity},
+    {"LevelUpNotify", &E::LevelUpNotify},
 };
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 

@@ -22,6 +22,7 @@ struct ExtendedSettings {
     bool Overlay = false;          // the status line's figures in a panel over the game
     int OverlayCorner = 1;         // 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right
     int OverlayOpacity = 80;       // the panel's, in percent
+    bool LevelUpNotify = false;    // a desktop notification after each level-up watch series
     bool operator==(const ExtendedSettings&) const = default;
 };
 

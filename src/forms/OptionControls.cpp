@@ -99,6 +99,15 @@ std::vector<OptionControl> buildControls() {
                          .step = 10},
                         RunValue::OverlayOpacity,
                         {ExtendedSettings::kMinOpacity, ExtendedSettings::kMaxOpacity}});
+    // Beside the level-up watch whose series it tells of.
+    controls.push_back({nullptr,
+                        {.kind = ControlKind::Check,
+                         .page = 1,
+                         .row = 10,
+                         .column = 2,
+                         .control = "chkLevelUpNotify",
+                         .caption = "デスクトップ通知"},
+                        RunValue::LevelUpNotify});
     std::stable_sort(controls.begin(), controls.end(), [](const auto& a, const auto& b) {
         return std::tie(a.dialog.page, a.dialog.row, a.dialog.column) <
                std::tie(b.dialog.page, b.dialog.row, b.dialog.column);

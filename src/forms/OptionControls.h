@@ -18,7 +18,8 @@ enum class RunValue {
     StatusToday,
     Overlay,
     OverlayCorner,
-    OverlayOpacity
+    OverlayOpacity,
+    LevelUpNotify
 };
 
 // A control of the options dialog that shows a value: every placed field, chkDebug, and the

@@ -56,6 +56,8 @@ bool OptionModel::checkValue(int control) const {
             return m_app.extended.StatusToday;
         case RunValue::Overlay:
             return m_app.extended.Overlay;
+        case RunValue::LevelUpNotify:
+            return m_app.extended.LevelUpNotify;
         default:
             return std::get<bool>(field(control).value(m_app.settings));
     }
@@ -93,7 +95,7 @@ void OptionModel::refresh() {
         optionControlIndex(K::DoHLCheckExec),  optionControlIndex(K::Gesture),
         optionControlIndex(K::MoneyScan),      optionControlIndex(K::Graph),
         runControlIndex(RunValue::StatusLine), runControlIndex(RunValue::StatusToday),
-        runControlIndex(RunValue::Overlay)};
+        runControlIndex(RunValue::Overlay),    runControlIndex(RunValue::LevelUpNotify)};
     for (int c : checks)
         setCheck(c, checkValue(c));
     for (K key : {K::CaptureInterval, K::StartDelay, K::MoneyWait, K::GraphTimeScale,
@@ -146,6 +148,9 @@ void OptionModel::checkClick(int control, bool checked) {
         case RunValue::Overlay:
             m_app.extended.Overlay = checked;
             m_host.applyOverlaySettings();
+            return;
+        case RunValue::LevelUpNotify:
+            m_app.extended.LevelUpNotify = checked;  // from the watch's next series
             return;
         default:
             break;

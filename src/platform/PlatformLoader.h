@@ -21,7 +21,8 @@ class Platform {
     // Whether the window system is the desktop's own (not the null or the fake one).
     virtual bool hasDisplay() const = 0;
     // Sets the sound, shell, window-system, system-information and mouse ports. The clock, the
-    // questions and the popup belong to the toolkit: those stay as the caller set them.
+    // questions, the popup and the desktop notifications belong to the toolkit: those stay as
+    // the caller set them.
     virtual void fillPorts(Ports& ports) = 0;
     virtual StartupServices startupServices() = 0;
     // The connection to the desktop breaking (the X server gone) calls lost, which ends the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "app/Fixed.h"
 
@@ -61,6 +62,8 @@ class LevelUpWatch {
 
   private:
     void shootSeries();
+    // With LevelUpNotify: the desktop's notice of the series whose shots went to folder.
+    void notifyDesktop(const std::string& folder, const std::string& name);
 
     App& m_app;
     Measurement& m_measurement;

@@ -4,6 +4,7 @@
 
 #include "platform/Ports.h"
 #include "platform/fake/FakeWindowSystem.h"
+#include "platform/fake/RecordingNotifications.h"
 #include "platform/fake/RecordingPopup.h"
 #include "platform/fake/RecordingShell.h"
 #include "platform/fake/RecordingSound.h"
@@ -15,8 +16,8 @@
 namespace mv::test {
 
 // Every port of a run as a test double: the virtual clock, questions answered from a script,
-// a sound, shell, popup and window system that record what they were told, and mouse buttons
-// pressed as the test scripts them. The computer
+// a sound, shell, popup, window system and notifications that record what they were told, and
+// mouse buttons pressed as the test scripts them. The computer
 // tells nothing about itself unless the test fills systemInfo in.
 struct FakePorts {
     FakePorts() = default;
@@ -26,7 +27,8 @@ struct FakePorts {
     FakePorts& operator=(const FakePorts&) = delete;
 
     Ports ports() {
-        return {&clock, &questions, &sound, &shell, &popup, &windows, &systemInfo, &mouse};
+        return {&clock,   &questions,  &sound, &shell,        &popup,
+                &windows, &systemInfo, &mouse, &notifications};
     }
 
     VirtualClock clock;
@@ -37,6 +39,7 @@ struct FakePorts {
     FakeWindowSystem windows;
     FakeSystemInfo systemInfo;
     ScriptedMouseButtons mouse{clock};
+    RecordingNotifications notifications;
 };
 
 }  // namespace mv::test

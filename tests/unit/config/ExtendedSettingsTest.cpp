@@ -14,6 +14,8 @@ TEST(ExtendedSettings, ReadingTheirFile) {
         const char* text;
         ExtendedSettings expected;
     };
+    ExtendedSettings notifying;
+    notifying.LevelUpNotify = true;
     const Case cases[] = {
         {"StatusLine=0\r\nStatusWindowMinutes=90\r\n", {false, 90}},
         {"\xEF\xBB\xBFStatusWindowMinutes = 30\nStatusLine = 1\n", {true, 30}},
@@ -25,6 +27,10 @@ TEST(ExtendedSettings, ReadingTheirFile) {
         {"StatusToday=2\r\nStatusLine=0\r\n", {false, 60, true}},
         {"", {true, 60}},
         {"Overlay=1\r\nStatusLine=0\r\n", {false, 60, true, true}},
+        {"LevelUpNotify=1\r\n", notifying},
+        {"LevelUpNotify=2\r\n", {}},
+        {"LevelUpNotify=-1\r\n", {}},
+        {"LevelUpNotify=yes\r\n", {}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(parseExtendedSettings(c.text).values, c.expected) << c.text;
@@ -68,7 +74,8 @@ TEST(ExtendedSettings, ASaveKeepsWhatItDoesNotKnow) {
     file.values.StatusLine = false;
     EXPECT_EQ(formatExtendedSettings(file),
               "# ours\r\nFutureKey=x y\r\nStatusWindowMinutes=120\r\nStatusLine=0\r\n"
-              "StatusToday=1\r\nOverlay=0\r\nOverlayCorner=1\r\nOverlayOpacity=80\r\n");
+              "StatusToday=1\r\nOverlay=0\r\nOverlayCorner=1\r\nOverlayOpacity=80\r\n"
+              "LevelUpNotify=0\r\n");
 }
 
 TEST(ExtendedSettings, TheFirstStartWritesTheDefaults) {
@@ -81,7 +88,8 @@ TEST(ExtendedSettings, TheFirstStartWritesTheDefaults) {
     ASSERT_TRUE(bytes.ok());
     EXPECT_EQ(bytes.value(),
               "StatusLine=1\r\nStatusWindowMinutes=60\r\nStatusToday=1\r\n"
-              "Overlay=0\r\nOverlayCorner=1\r\nOverlayOpacity=80\r\n");
+              "Overlay=0\r\nOverlayCorner=1\r\nOverlayOpacity=80\r\n"
+              "LevelUpNotify=0\r\n");
 
     // A key of a later version, added by hand, survives the next save.
     ASSERT_TRUE(writeFileAtomic(path, bytes.value() + "Later=1\r\n").ok());
@@ -93,7 +101,7 @@ TEST(ExtendedSettings, TheFirstStartWritesTheDefaults) {
     EXPECT_EQ(again.value().StatusWindowMinutes, 15);
     EXPECT_EQ(readFileBytes(path).value(),
               "StatusLine=1\r\nStatusWindowMinutes=15\r\nStatusToday=1\r\nOverlay="
-              "0\r\nOverlayCorner=1\r\nOverlayOpacity=80\r\nLater=1\r\n");
+              "0\r\nOverlayCorner=1\r\nOverlayOpacity=80\r\nLevelUpNotify=0\r\nLater=1\r\n");
 }
 
 // A file larger than a mebibyte is not read: it is an error, and the start takes the defaults.

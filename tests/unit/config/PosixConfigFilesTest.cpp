@@ -50,7 +50,7 @@ TEST(ConfigLinks, ASaveGoesThroughTheLinksToTheirTarget) {
     EXPECT_EQ(back.CaptureInterval, 30);
     EXPECT_EQ(readBytes(extended.string()),
               "StatusWindowMinutes=15\r\nStatusLine=1\r\nStatusToday=1\r\nOverlay=0\r\n"
-              "OverlayCorner=1\r\nOverlayOpacity=80\r\n");
+              "OverlayCorner=1\r\nOverlayOpacity=80\r\nLevelUpNotify=0\r\n");
     EXPECT_EQ(names(synced),
               (std::vector<std::string>{kConfigFileName, kExtendedSettingsFileName}));
 }

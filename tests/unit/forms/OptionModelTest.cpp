@@ -369,9 +369,11 @@ TEST_F(OptionModelTest, OurOwnSettingsGoWithTheConfigurationFile) {
     const int overlay = runControlIndex(RunValue::Overlay);
     const int corner = runControlIndex(RunValue::OverlayCorner);
     const int opacity = runControlIndex(RunValue::OverlayOpacity);
+    const int notify = runControlIndex(RunValue::LevelUpNotify);
     model.refresh();
     EXPECT_TRUE(model.state(line).checked);
     EXPECT_TRUE(model.state(today).checked);
+    EXPECT_FALSE(model.state(notify).checked);
     EXPECT_EQ(model.state(window).text, "60");
     EXPECT_FALSE(model.state(overlay).checked);
     EXPECT_EQ(model.state(corner).selected, 1);
@@ -390,6 +392,8 @@ TEST_F(OptionModelTest, OurOwnSettingsGoWithTheConfigurationFile) {
     EXPECT_EQ(host.calls, std::vector<std::string>{"debug off"}) << "the log box takes the row";
     model.checkClick(today, false);
     EXPECT_FALSE(x.StatusToday);
+    model.checkClick(notify, true);
+    EXPECT_TRUE(x.LevelUpNotify);
     numbers.typing = {"1441", "5", "90", "29", "101", "40"};
     for (int c : {window, window, window, opacity, opacity, opacity})
         model.numberClick(c);
@@ -404,12 +408,13 @@ TEST_F(OptionModelTest, OurOwnSettingsGoWithTheConfigurationFile) {
     const std::string path = run.folder + "/" + kExtendedSettingsFileName;
     EXPECT_EQ(test::readBytes(path),
               "StatusLine=0\r\nStatusWindowMinutes=90\r\nStatusToday=0\r\nOverlay=1\r\n"
-              "OverlayCorner=2\r\nOverlayOpacity=40\r\n");
+              "OverlayCorner=2\r\nOverlayOpacity=40\r\nLevelUpNotify=1\r\n");
     x = ExtendedSettings{};
     host.calls.clear();
     model.cmdLoad();
-    EXPECT_EQ(x, (ExtendedSettings{false, 90, false, true, 2, 40}));
+    EXPECT_EQ(x, (ExtendedSettings{false, 90, false, true, 2, 40, true}));
     EXPECT_FALSE(model.state(today).checked);
+    EXPECT_TRUE(model.state(notify).checked);
     EXPECT_EQ(model.state(window).text, "90");
     EXPECT_TRUE(model.state(overlay).checked);
     EXPECT_EQ(model.state(corner).selected, 2);
@@ -429,9 +434,10 @@ TEST_F(OptionModelTest, OurOwnSettingsGoWithTheConfigurationFile) {
     EXPECT_EQ(model.state(opacity).text, "80");
     EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "overlay applied"), 1)
         << "the overlay goes";
+    EXPECT_FALSE(model.state(notify).checked);
     EXPECT_EQ(test::readBytes(path),
               "StatusLine=1\r\nStatusWindowMinutes=60\r\nStatusToday=1\r\nOverlay=0\r\n"
-              "OverlayCorner=1\r\nOverlayOpacity=80\r\n");
+              "OverlayCorner=1\r\nOverlayOpacity=80\r\nLevelUpNotify=0\r\n");
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ struct WatchRig {
     }
     void show(std::optional<long long> expHundredths) {
         run.windows.setClient(
-            game, expHundredths ? GameScreen::render(run.app.settings, {10, *expHundredths, 0})
+            game, expHundredths ? GameScreen::render(run.app.settings, {level, *expHundredths, 0})
                                 : PixelBlock(800, 600));
     }
     // One watch tick with the game showing this percentage.
@@ -59,6 +59,7 @@ struct WatchRig {
         return names;
     }
 
+    int level = 10;
     test::FakeRun run;
     test::SilentView view;
     MainController controller{run.app, view, [] {}};
@@ -165,6 +166,69 @@ TEST_F(LevelUpWatchTest, ASeriesHoldsTheOverlayOutOfTheWayOnce) {
     EXPECT_GE(copiedAt[0], hiddenAt + OverlayController::kRepaintWaitMs);
     run.clock.advance(OverlayController::kFollowMs);
     EXPECT_TRUE(view.overlay.visible);
+}
+
+// With LevelUpNotify a series ends with one notice: the level the game shows after the shots and
+// where they went. A game no longer in front by then gives a notice without a level.
+TEST_F(LevelUpWatchTest, ASeriesTellsTheDesktopItsLevelAndShotsWhenAsked) {
+    struct Case {
+        const char* name;
+        bool notify;
+        bool gameBehindAtTheEnd;
+        const char* summary;  // of the one notice; nullptr for none
+    };
+    const Case cases[] = {
+        {"off by default", false, false, nullptr},
+        {"on", true, false, "LvUP or Dead 検出  Lv 11"},
+        {"on, the game behind another window by the last shot", true, true, "LvUP or Dead 検出"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WatchRig fresh;
+        fresh.run.app.extended.LevelUpNotify = c.notify;
+        fresh.controller.menuRun();
+        fresh.tickWith(4567);
+        fresh.tickWith(4580);
+        fresh.level = 11;
+        if (c.gameBehindAtTheEnd) {
+            const WindowHandle editor = fresh.run.windows.addWindow("editor", PixelBlock(50, 50));
+            fresh.run.clock.after(750, [&] { fresh.run.windows.setForeground(editor); });
+        }
+        fresh.tickWith(5);
+        ASSERT_EQ(fresh.fired(), 1);
+        const std::vector<std::string> names = fresh.shots();
+        ASSERT_EQ(names.size(), 4u);
+        const auto& shown = fresh.run.notifications.shown();
+        if (!c.summary) {
+            EXPECT_TRUE(shown.empty());
+            continue;
+        }
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].summary, c.summary);
+        EXPECT_EQ(shown[0].body, "スクリーンショット 4枚: " + fresh.run.folder + "/ss/\n" +
+                                     names[0] + " ～ " + names[3]);
+    }
+}
+
+// A desktop without a notification service: one debug line, and the series as without the
+// notice: four shots 300 ms apart, no question, no popup.
+TEST_F(LevelUpWatchTest, WithoutANotificationServiceOneDebugLineAndNothingElse) {
+    run.app.extended.LevelUpNotify = true;
+    run.notifications.unavailable = "no service here";
+    controller.menuRun();
+    tickWith(4567);
+    tickWith(4580);
+    const std::size_t popups = run.popup.calls().size();
+    const std::size_t lines = run.debugLines().size();
+    tickWith(5);
+    EXPECT_EQ(shots().size(), 4u);
+    EXPECT_EQ(run.notifications.shown().size(), 1u);
+    const std::vector<std::string> after = run.debugLines();
+    ASSERT_GE(after.size(), lines + 2);
+    EXPECT_EQ(after[after.size() - 2], kFired);
+    EXPECT_EQ(after.back(), "Desktop Notification Not Shown : no service here ");
+    EXPECT_TRUE(run.questions.asked().empty());
+    EXPECT_EQ(run.popup.calls().size(), popups);
 }
 
 TEST_F(LevelUpWatchTest, NothingIsReadWhileTheWatchMustKeepOut) {

@@ -1,0 +1,11 @@
+#include "ui/SystemNotifications.h"
+
+#include "ui/posix/DBusNotifications.h"
+
+namespace mv {
+
+std::unique_ptr<DesktopNotifications> systemNotifications() {
+    return std::make_unique<DBusNotifications>(QDBusConnection::sessionBus());
+}
+
+}  // namespace mv
