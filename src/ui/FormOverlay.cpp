@@ -35,10 +35,12 @@ FormOverlay::FormOverlay()
 }
 
 WindowHandle FormOverlay::overlayWindow() {
+    const bool made = testAttribute(Qt::WA_WState_Created);
     const WId id = winId();
     // The window system changes the window over a connection of its own: the toolkit's
     // requests that made it must have reached the server first.
-    QGuiApplication::sync();
+    if (!made)
+        QGuiApplication::sync();
     return WindowHandle{static_cast<std::uint64_t>(id)};
 }
 

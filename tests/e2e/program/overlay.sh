@@ -70,7 +70,7 @@ levelUp() {
     waitFor 5 grep -qx 'showing 40.60%' "$work/game.out" || fail "the game did not show 40.60 %"
     sleep 1.5
     gameInFront
-    [ "$1" = off ] || overlayInside || fail "no overlay before the level-up"
+    [ "$1" = off ] || waitFor 5 overlayInside || fail "no overlay before the level-up"
     echo 'exp 5.00' >&7
     fourShots() { [ "$(ls "$home/ss" 2>/dev/null | grep -cE '^LvUP_[0-9]{14}_[abcd]\.bmp$')" = 4 ]; }
     waitFor 10 fourShots || fail "no four shots: $(ls "$home/ss" 2>&1)"
@@ -112,5 +112,12 @@ waitFor 5 grep -qx "click $((ox + ow / 2 - gx)) $((oy + oh / 2 - gy))" "$work/ga
 xdotool windowmove "$game" 300 200
 waitFor 5 overlayInside || fail "the overlay did not follow: $(geometry "$(overlayId)") over $(geometry "$game")"
 [ "$(geometry "$game" | cut -d' ' -f1)" -ge 300 ] || fail "the game did not move"
+
+# Gone while the game is minimised, back by itself with the game.
+xdotool windowminimize "$game"
+hidden() { ! viewable "$(overlayId)"; }
+waitFor 5 hidden || fail "the overlay stayed while the game was minimised"
+xdotool windowactivate --sync "$game"
+waitFor 5 overlayInside || fail "the overlay did not come back with the game"
 endRun
 echo "PASS"
