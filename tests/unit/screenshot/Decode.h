@@ -31,4 +31,8 @@ std::optional<JpegImage> decodeJpeg(const std::string& bytes);
 // cannot show the quality.
 bool jpegTablesShowTheQuality();
 
+// Whether the system's PNG encoder writes a picture of few colours as a palette for shots:
+// libpng does, Windows' imaging component writes RGB whatever it is given.
+bool pngShotsUsePalettes();
+
 }  // namespace mv::test

@@ -56,4 +56,8 @@ bool jpegTablesShowTheQuality() {
     return true;
 }
 
+bool pngShotsUsePalettes() {
+    return true;
+}
+
 }  // namespace mv::test

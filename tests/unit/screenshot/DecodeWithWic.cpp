@@ -57,4 +57,8 @@ bool jpegTablesShowTheQuality() {
     return ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") == nullptr;
 }
 
+bool pngShotsUsePalettes() {
+    return false;
+}
+
 }  // namespace mv::test

@@ -78,12 +78,6 @@ PixelBlock distinctColours(int n) {
 TEST(ImageEncoderTest, PngKeepsEveryPixelAsPaletteOrRgb) {
     constexpr int kPalette = 3;
     constexpr int kRgb = 2;
-#ifdef _WIN32
-    // Windows' imaging component writes every PNG as RGB, whatever the setting.
-    constexpr bool kSettingsApply = false;
-#else
-    constexpr bool kSettingsApply = true;
-#endif
     struct Case {
         const char* name;
         PixelBlock pixels;
@@ -106,7 +100,8 @@ TEST(ImageEncoderTest, PngKeepsEveryPixelAsPaletteOrRgb) {
         auto png = PngEncoder(c.compression).encode(c.pixels);
         ASSERT_TRUE(png.ok());
         EXPECT_EQ(png.value()[24], 8);
-        EXPECT_EQ(png.value()[25], kSettingsApply ? c.colourType : kRgb);
+        EXPECT_EQ(png.value()[25],
+                  c.colourType == kPalette && !test::pngShotsUsePalettes() ? kRgb : c.colourType);
         auto decoded = test::decodePng(bytesOf(png.value()));
         ASSERT_TRUE(decoded);
         EXPECT_EQ(decoded->width, c.pixels.width);
