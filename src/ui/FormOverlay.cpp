@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "ui/QtText.h"
 #include "ui/UiFont.h"
@@ -50,7 +52,11 @@ WindowRect FormOverlay::panelSize(const std::vector<std::string>& lines) {
     for (const QString& line : qtLines(lines))
         width = std::max(width, metrics.horizontalAdvance(line));
     const int height = metrics.height() * static_cast<int>(lines.size());
-    return {0, 0, width + 2 * kPadding, height + 2 * kPadding};
+    // The window system counts device pixels; the toolkit lays out in its own, which a scaled
+    // screen makes larger.
+    const qreal ratio = devicePixelRatioF();
+    return {0, 0, static_cast<int>(std::ceil((width + 2 * kPadding) * ratio)),
+            static_cast<int>(std::ceil((height + 2 * kPadding) * ratio))};
 }
 
 void FormOverlay::showOverlay(const WindowRect& rect, const std::vector<std::string>& lines,
@@ -62,7 +68,9 @@ void FormOverlay::showOverlay(const WindowRect& rect, const std::vector<std::str
         m_alpha = alpha;
         update();
     }
-    const QRect geometry(rect.left, rect.top, rect.width, rect.height);
+    const qreal ratio = devicePixelRatioF();
+    const QRect geometry(qRound(rect.left / ratio), qRound(rect.top / ratio),
+                         qRound(rect.width / ratio), qRound(rect.height / ratio));
     if (geometry != this->geometry())
         setGeometry(geometry);
     if (!isVisible())
