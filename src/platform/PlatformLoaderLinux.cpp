@@ -1,4 +1,5 @@
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "platform/ForcedWindowSystem.h"
@@ -27,14 +28,21 @@ class LinuxPlatform final : public Platform {
   public:
     // windows is the display's window system, or a forced or null one when hasDisplay is false.
     LinuxPlatform(std::unique_ptr<WindowSystem> windows, bool hasDisplay,
-                  std::unique_ptr<X11Bell> bell, const std::string& displayName)
+                  const std::string& displayName)
         : m_hasDisplay(hasDisplay),
+          m_displayName(displayName),
           m_windows(std::move(windows)),
           m_mouse(hasDisplay ? std::unique_ptr<MouseButtons>(
                                    std::make_unique<X11MouseButtons>(displayName))
                              : std::make_unique<NullMouseButtons>()),
-          m_bell(std::move(bell)),
           m_sound([this] {
+              // The bell's connection opens when it first rings: most runs never ring it,
+              // and the start-up goes without one more connection to the display.
+              std::call_once(m_bellOpened, [this] {
+                  if (m_hasDisplay) {
+                      m_bell = X11Bell::open(m_displayName);
+                  }
+              });
               if (m_bell) {
                   m_bell->ring();
               }
@@ -65,8 +73,10 @@ class LinuxPlatform final : public Platform {
 
   private:
     bool m_hasDisplay;
+    std::string m_displayName;
     std::unique_ptr<WindowSystem> m_windows;
     std::unique_ptr<MouseButtons> m_mouse;
+    std::once_flag m_bellOpened;
     std::unique_ptr<X11Bell> m_bell;
     AlsaSound m_sound;
     LinuxShell m_shell;
@@ -82,13 +92,13 @@ std::unique_ptr<Platform> loadPlatform(const std::string& displayName,
                                        std::span<const OfferedWindowSystem> offered) {
     if (std::unique_ptr<WindowSystem> forced = forcedWindowSystem(offered)) {
         // A forced window system keeps the whole run off the display, the bell included.
-        return std::make_unique<LinuxPlatform>(std::move(forced), false, nullptr, displayName);
+        return std::make_unique<LinuxPlatform>(std::move(forced), false, displayName);
     }
     std::unique_ptr<WindowSystem> x11 = X11WindowSystem::open(displayName);
     const bool hasDisplay = x11 != nullptr;
     return std::make_unique<LinuxPlatform>(
         hasDisplay ? std::move(x11) : std::make_unique<NullWindowSystem>(), hasDisplay,
-        X11Bell::open(displayName), displayName);
+        displayName);
 }
 
 std::unique_ptr<WindowSystem> loadWindowSystem(const std::string& displayName,
