@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +13,7 @@
 #include "app/DebugLog.h"
 #include "commands/DisplayCheck.h"
 #include "commands/CommandLine.h"
+#include "commands/ConsoleStreams.h"
 #include "commands/OneShotCommands.h"
 #include "commands/Usage.h"
 #include "startup/Startup.h"
@@ -45,30 +45,31 @@ std::string defaultProgramFolder() {
 int main(int argc, char** argv) {
     const std::vector<std::string> args = mv::process::arguments(argc, argv);
     // The one-shot commands need no toolkit: they run before Qt touches the display.
-    if (const std::optional<int> exit = mv::runOneShotCommand(
-            args, defaultProgramFolder(), [] { return mv::loadWindowSystem(); }, std::cout,
-            std::cerr)) {
-        return *exit;
+    if (mv::oneShotCommandRequested(args)) {
+        return *mv::runOneShotCommand(
+            args, defaultProgramFolder(), [] { return mv::loadWindowSystem(); }, mv::consoleOut(),
+            mv::consoleErr());
     }
 
     const mv::CommandLine line = mv::parseCommandLine(args);
     switch (line.action) {
         case mv::CommandLine::Action::Help:
-            std::cout << mv::kUsage << "\nThe program's folder here: " << defaultProgramFolder()
-                      << "\n";
+            mv::consoleOut() << mv::kUsage
+                             << "\nThe program's folder here: " << defaultProgramFolder() << "\n";
             return 0;
         case mv::CommandLine::Action::Version:
-            std::cout << "Mirvalto " << mv::kAppVersion << "\n";
+            mv::consoleOut() << "Mirvalto " << mv::kAppVersion << "\n";
             return 0;
         case mv::CommandLine::Action::BadArguments:
-            std::cerr << line.error << mv::kUsage;
+            mv::consoleErr() << line.error << mv::kUsage;
             return mv::kBadArgumentsExit;
         case mv::CommandLine::Action::Run:
             break;
     }
     // Qt ends the process when it finds no display: say what is needed before it starts.
     if (!mv::loadWindowSystem()) {
-        std::cerr << mv::noDisplayMessage(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+        mv::consoleErr() << mv::noDisplayMessage(std::getenv("DISPLAY"),
+                                                 std::getenv("WAYLAND_DISPLAY"));
         return 1;
     }
     const std::string home = line.home ? *line.home : defaultProgramFolder();

@@ -24,16 +24,27 @@ constexpr Command kCommands[] = {
     {LocateCommand::requested, LocateCommand::run},
 };
 
+const Command* requestedCommand(const std::vector<std::string>& args) {
+    for (const Command& command : kCommands) {
+        if (command.requested(args)) {
+            return &command;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+bool oneShotCommandRequested(const std::vector<std::string>& args) {
+    return requestedCommand(args) != nullptr;
+}
 
 std::optional<int> runOneShotCommand(const std::vector<std::string>& args,
                                      const std::string& defaultFolder,
                                      const OneShotCommand::OpenWindows& openWindows,
                                      std::ostream& out, std::ostream& err) {
-    for (const Command& command : kCommands) {
-        if (command.requested(args)) {
-            return command.run(args, defaultFolder, openWindows, out, err);
-        }
+    if (const Command* command = requestedCommand(args)) {
+        return command->run(args, defaultFolder, openWindows, out, err);
     }
     return std::nullopt;
 }

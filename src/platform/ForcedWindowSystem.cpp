@@ -1,7 +1,7 @@
 #include "platform/ForcedWindowSystem.h"
 
+#include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <string>
 #include <string_view>
 
@@ -25,8 +25,10 @@ std::unique_ptr<WindowSystem> forcedWindowSystem(std::span<const OfferedWindowSy
         }
         names += std::string(", ") + system.name;
     }
-    std::cerr << "mirvalto: " << kWindowSystemVariable << "=" << choice << " is none of " << names
-              << "; the desktop's window system is used\n";
+    const std::string warning = std::string("mirvalto: ") + kWindowSystemVariable + "=" +
+                                std::string(choice) + " is none of " + names +
+                                "; the desktop's window system is used\n";
+    std::fputs(warning.c_str(), stderr);
     return nullptr;
 }
 
