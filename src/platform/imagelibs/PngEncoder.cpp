@@ -36,10 +36,11 @@ void onWarning(png_structp, png_const_charp) {}
 // over the game stand-in's flat frame and a busy game-like scene, zlib's level 3 writes no more
 // bytes in a quarter of the time or less, when
 // - a picture of more than 256 colours has every row filtered by its difference to the row
-//   above (the first, which has none, by the one to its left pixel);
-// - a picture of fewer is written as a palette and its indexes unfiltered: a third of the bytes
-//   to compress, and no filter predicts an index. Level 3 in RGB does not look back far enough
-//   for a flat frame's long runs: its file is nearly three times the default's.
+//   above (the first row, which has none, by libpng's pick of its difference to the left or
+//   none);
+// - a picture of up to 256 colours is written as a palette and its indexes unfiltered: a third
+//   of the bytes to compress, and no filter predicts an index. Level 3 in RGB does not look
+//   back far enough for a flat frame's long runs: its file is nearly three times the default's.
 void setShotCompression(png_structp png, bool indexed) {
     png_set_compression_level(png, 3);
     // Both filters at the start, so that libpng keeps the row above for the later ones.
