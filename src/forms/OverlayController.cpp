@@ -41,7 +41,7 @@ void OverlayController::follow() {
         m_app.extended.Overlay ? m_lines() : std::vector<std::string>{};
     WindowSystem& windows = *m_app.ports.windows;
     const WindowHandle game = lines.empty() ? WindowHandle{} : findTargetWindow(m_app);
-    if (!isForegroundWindow(m_app, game)) {
+    if (!isForegroundWindow(m_app, game) || !windows.onScreen(game)) {
         hide();
         return;
     }

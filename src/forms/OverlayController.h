@@ -15,8 +15,8 @@ class Timer;
 
 // The overlay: the status line's figures in a small panel over a corner of the game's client
 // area (Overlay=1 in Mirvalto.ini). It follows the game on its own timer, shows only while
-// logging runs and the game is in front, never covers a capture area, and steps aside while a
-// screenshot copies the game.
+// logging runs and the game is in front and not minimised, never covers a capture area, and steps
+// aside while a screenshot copies the game.
 class OverlayController final : public CopyShield {
   public:
     static constexpr int kFollowMs = 250;  // the game's moves are followed within half a second

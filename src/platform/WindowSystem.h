@@ -52,6 +52,9 @@ class WindowSystem {
     // a title bar without minimise, maximise or close box. A window manager that draws them
     // anyway is free to; where the system has no such request, nothing happens.
     virtual void askForDialogFrame(WindowHandle) {}
+    // Whether the window is on the screen: neither minimised nor hidden. A window that is gone
+    // is not.
+    virtual bool onScreen(WindowHandle window) { return static_cast<bool>(window); }
     // Makes one of our own windows, before it is first shown, a panel over another program's
     // window: no frame, never in the task bar, never taking the focus, and every click passing
     // through it to the window below. Where the system has no such window, nothing happens.

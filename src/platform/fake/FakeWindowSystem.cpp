@@ -177,4 +177,9 @@ bool FakeWindowSystem::areaOnScreen(WindowHandle window, bool clientArea, int sx
     return onScreen(left, top) && onScreen(left + width - 1, top + height - 1);
 }
 
+bool FakeWindowSystem::onScreen(WindowHandle window) {
+    const Window* w = find(window);
+    return w && w->visible;
+}
+
 }  // namespace mv

@@ -53,6 +53,7 @@ class FakeWindowSystem final : public WindowSystem {
                         int height) override;
     bool areaOnScreen(WindowHandle window, bool clientArea, int sx, int sy, int width,
                       int height) override;
+    bool onScreen(WindowHandle window) override;
     void makeOverlay(WindowHandle own) override { m_overlays.push_back(own); }
     void stackAbove(WindowHandle, WindowHandle below) override { m_stackedAbove.push_back(below); }
     bool compositing() override { return m_compositing; }

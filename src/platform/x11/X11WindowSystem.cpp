@@ -632,6 +632,17 @@ void X11WindowSystem::askForDialogFrame(WindowHandle window) {
     XSync(c.display, False);
 }
 
+bool X11WindowSystem::onScreen(WindowHandle window) {
+    if (!window) {
+        return false;
+    }
+    const Connection& c = *m_connection;
+    ErrorTrap trap;
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(c.display, window.id, &attributes) &&
+           attributes.map_state == IsViewable;
+}
+
 void X11WindowSystem::makeOverlay(WindowHandle own) {
     if (!own) {
         return;

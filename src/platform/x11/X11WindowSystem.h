@@ -28,6 +28,8 @@ class X11WindowSystem final : public WindowSystem {
     void askForDialogFrame(WindowHandle window) override;
     // Override-redirect (the window manager neither frames, lists nor focuses it) with an empty
     // input shape, so that the pointer's events go to the window below.
+    // Mapped and viewable: a minimised (iconic) client is unmapped by its window manager.
+    bool onScreen(WindowHandle window) override;
     void makeOverlay(WindowHandle own) override;
     void stackAbove(WindowHandle own, WindowHandle below) override;
     // Whether a compositing manager owns the screen's _NET_WM_CM_Sn selection.

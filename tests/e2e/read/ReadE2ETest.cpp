@@ -466,8 +466,10 @@ TEST_F(ReadE2ETest, HiddenOrClosedWindowNeverEndsTheProgram) {
         EXPECT_EQ(outcome.code, 2);
         EXPECT_NE(outcome.err.find("no window"), std::string::npos);
     }
+    EXPECT_FALSE(windows->onScreen(windows->findWindow(kDefaultTargetWindowName)));
     send("raise");
     EXPECT_TRUE(eventually([&] { return read().out == kAllThree; }));
+    EXPECT_TRUE(windows->onScreen(game()));
 
     WindowHandle window = game();
     send("close");
@@ -480,6 +482,7 @@ TEST_F(ReadE2ETest, HiddenOrClosedWindowNeverEndsTheProgram) {
     EXPECT_EQ(windows->copyArea(window, true, 0, 0, 4, 4).pixels,
               std::vector<std::uint32_t>(16, 0));
     EXPECT_EQ(windows->windowRect(window).width, 0);
+    EXPECT_FALSE(windows->onScreen(window));
     EXPECT_EQ(read().code, 2);
 }
 

@@ -89,8 +89,10 @@ TEST_F(OverlayControllerTest, ItHidesAndComesBack) {
     const Step steps[] = {
         {"another window in front", [&] { run.windows.setForeground(other); },
          [&] { run.windows.setForeground(game); }},
-        {"nothing in front (the game minimised)", [&] { run.windows.setForeground({}); },
+        {"nothing in front", [&] { run.windows.setForeground({}); },
          [&] { run.windows.setForeground(game); }},
+        {"the game minimised, still the foreground window",
+         [&] { run.windows.setVisible(game, false); }, [&] { run.windows.setVisible(game, true); }},
         {"the game renamed", [&] { run.windows.setTitle(game, "x"); },
          [&] { run.windows.setTitle(game, kDefaultTargetWindowName); }},
         {"logging stopped", [&] { lines.clear(); }, [&] { lines = {"measuring"}; }},

@@ -186,8 +186,13 @@ TEST(Win32WindowSystem, AnOverlayLetsTheMouseThroughToTheGame) {
     EXPECT_EQ(windows.foregroundWindow(), handle(game));
     EXPECT_EQ(::GetAncestor(::WindowFromPoint(POINT{80, 70}), GA_ROOT), game)
         << "the mouse passes through";
+    EXPECT_TRUE(windows.onScreen(handle(game)));
+    ::ShowWindow(game, SW_MINIMIZE);
+    pumpMessages(200);
+    EXPECT_FALSE(windows.onScreen(handle(game))) << "minimised";
     ::DestroyWindow(overlay);
     ::DestroyWindow(game);
+    EXPECT_FALSE(windows.onScreen(handle(game))) << "gone";
 }
 
 // The read command against a real window showing the game's numbers in the default glyphs.
