@@ -1,7 +1,8 @@
 # The Debian package: `cpack -G DEB` in a built tree makes mirvalto_<version>_<arch>.deb of
 # what `cmake --install` puts under /usr, stripped. Its libraries' packages come from
-# dpkg-shlibdeps; the font, the desktop opener and Qt's translations the program uses at run
-# time are named here. scripts/package makes it.
+# dpkg-shlibdeps; the font, the desktop opener, Qt's translations and the sound library (opened
+# when the first tone plays, so dpkg-shlibdeps does not see it) the program uses at run time
+# are named here. scripts/package makes it.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME mirvalto)
 set(CPACK_PACKAGE_VENDOR "The Mirvalto developers")
@@ -21,7 +22,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-translations-l10n, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-ipafont-gothic, libasound2, qt6-translations-l10n, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # The package's version is the program's: the newest entries of its changelog and of its
