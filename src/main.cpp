@@ -66,8 +66,10 @@ int main(int argc, char** argv) {
         case mv::CommandLine::Action::Run:
             break;
     }
-    // Qt ends the process when it finds no display: say what is needed before it starts.
-    if (!mv::loadWindowSystem()) {
+    // Qt ends the process when it finds no display: say what is needed before it starts. The
+    // connection that shows the display is there is the run's.
+    std::unique_ptr<mv::WindowSystem> desktop = mv::loadWindowSystem();
+    if (!desktop) {
         mv::consoleErr() << mv::noDisplayMessage(std::getenv("DISPLAY"),
                                                  std::getenv("WAYLAND_DISPLAY"));
         return 1;
@@ -90,7 +92,7 @@ int main(int argc, char** argv) {
                       mv::MsgButtons::Ok, mv::MsgIcon::Critical);
         return 1;
     }
-    std::unique_ptr<mv::Platform> platform = mv::loadPlatform();
+    std::unique_ptr<mv::Platform> platform = mv::loadPlatform({}, {}, std::move(desktop));
     mv::FormPopup popup(app);
     const std::unique_ptr<mv::DesktopNotifications> notifications = mv::systemNotifications();
     app.ports.clock = &clock;

@@ -41,9 +41,11 @@ struct OfferedWindowSystem {
 };
 
 // The backends of this operating system. displayName names the desktop to connect to (empty:
-// the default one, DISPLAY on X11).
+// the default one, DISPLAY on X11). desktop, when given, is what loadWindowSystem gave for the
+// same desktop and offers: the run keeps it instead of connecting once more.
 std::unique_ptr<Platform> loadPlatform(const std::string& displayName = {},
-                                       std::span<const OfferedWindowSystem> offered = {});
+                                       std::span<const OfferedWindowSystem> offered = {},
+                                       std::unique_ptr<WindowSystem> desktop = nullptr);
 
 // The window system alone, for a command that only reads the game window; nullptr when the
 // desktop cannot be reached.

@@ -89,12 +89,14 @@ class LinuxPlatform final : public Platform {
 }  // namespace
 
 std::unique_ptr<Platform> loadPlatform(const std::string& displayName,
-                                       std::span<const OfferedWindowSystem> offered) {
+                                       std::span<const OfferedWindowSystem> offered,
+                                       std::unique_ptr<WindowSystem> desktop) {
     if (std::unique_ptr<WindowSystem> forced = forcedWindowSystem(offered)) {
         // A forced window system keeps the whole run off the display, the bell included.
         return std::make_unique<LinuxPlatform>(std::move(forced), false, displayName);
     }
-    std::unique_ptr<WindowSystem> x11 = X11WindowSystem::open(displayName);
+    std::unique_ptr<WindowSystem> x11 =
+        desktop ? std::move(desktop) : X11WindowSystem::open(displayName);
     const bool hasDisplay = x11 != nullptr;
     return std::make_unique<LinuxPlatform>(
         hasDisplay ? std::move(x11) : std::make_unique<NullWindowSystem>(), hasDisplay,

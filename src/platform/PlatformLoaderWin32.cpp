@@ -61,11 +61,13 @@ class Win32Platform final : public Platform {
 
 // Windows has one desktop per session: the display name is not used.
 std::unique_ptr<Platform> loadPlatform(const std::string&,
-                                       std::span<const OfferedWindowSystem> offered) {
+                                       std::span<const OfferedWindowSystem> offered,
+                                       std::unique_ptr<WindowSystem> desktop) {
     if (std::unique_ptr<WindowSystem> forced = forcedWindowSystem(offered)) {
         return std::make_unique<Win32Platform>(std::move(forced), false);
     }
-    return std::make_unique<Win32Platform>(std::make_unique<Win32WindowSystem>(), true);
+    return std::make_unique<Win32Platform>(
+        desktop ? std::move(desktop) : std::make_unique<Win32WindowSystem>(), true);
 }
 
 std::unique_ptr<WindowSystem> loadWindowSystem(const std::string&,
