@@ -29,6 +29,12 @@ for _ in $(seq "$runs"); do
     "$first" "${hello[@]}" >>"$work/hello"
     "$first" "${program[@]}" >>"$work/program"
 done
+# The first window must be the main window, not a message box about the start.
+if ! awk '$3 != "Mirvalto" { exit 1 }' "$work/program"; then
+    echo "startup.sh: the program showed another window first:" >&2
+    awk '$3 != "Mirvalto"' "$work/program" | sort -u -k3 >&2
+    exit 1
+fi
 # min median max of column c (1: milliseconds, 2: KiB), scaled by s.
 stats() {
     sort -n -k"$2" "$1" | awk -v c="$2" -v s="$3" '{ v[NR] = $c / s }
