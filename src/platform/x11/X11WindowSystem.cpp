@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -44,6 +45,23 @@ class ErrorTrap {
   private:
     XErrorHandler m_previous;
 };
+
+struct FreeReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+template <typename T>
+using Reply = std::unique_ptr<T, FreeReply>;
+
+// Waits for the answer to a request sent through xcb; an error (a window gone meanwhile) gives
+// none.
+template <typename T, typename Cookie>
+Reply<T> await(T* (*fetch)(xcb_connection_t*, Cookie, xcb_generic_error_t**), xcb_connection_t* xcb,
+               Cookie cookie) {
+    xcb_generic_error_t* error = nullptr;
+    Reply<T> reply(fetch(xcb, cookie, &error));
+    std::free(error);
+    return reply;
+}
 
 std::string latin1ToUtf8(const unsigned char* text, std::size_t length) {
     std::string out;
@@ -122,12 +140,6 @@ struct X11WindowSystem::Connection {
         return id;
     }
 
-    bool hasWmState(Window window) const { return property(window, wmState, 0).has_value(); }
-
-    std::optional<std::string> title(Window window) const {
-        return titleFrom(property(window, netWmName), property(window, XA_WM_NAME));
-    }
-
     // _NET_WM_NAME when it is UTF-8, else WM_NAME in whatever encoding it came.
     std::optional<std::string> titleFrom(const std::optional<Property>& utf8Name,
                                          const std::optional<Property>& name) const {
@@ -170,12 +182,11 @@ struct X11WindowSystem::Connection {
     // The answer in the form property() gives; nullopt for a property that is not there or a
     // window that is gone.
     std::optional<Property> answer(xcb_get_property_cookie_t cookie) const {
-        xcb_generic_error_t* error = nullptr;
-        xcb_get_property_reply_t* reply = xcb_get_property_reply(xcb, cookie, &error);
-        std::free(error);
+        const auto reply = await(xcb_get_property_reply, xcb, cookie);
         std::optional<Property> result;
         if (reply && reply->type != XCB_NONE) {
-            const auto* data = static_cast<const unsigned char*>(xcb_get_property_value(reply));
+            const auto* data =
+                static_cast<const unsigned char*>(xcb_get_property_value(reply.get()));
             Property p{reply->type, reply->format, {}, reply->value_len, reply->bytes_after};
             if (reply->format == 32) {
                 // As Xlib hands them out: one long per item.
@@ -187,55 +198,51 @@ struct X11WindowSystem::Connection {
                     std::memcpy(p.data.data() + i * sizeof(long), &value, sizeof value);
                 }
             } else {
-                p.data.assign(data, data + xcb_get_property_value_length(reply));
+                p.data.assign(data, data + xcb_get_property_value_length(reply.get()));
             }
             result = std::move(p);
         }
-        std::free(reply);
         return result;
     }
 
-    // The titles of windows in two batches: _NET_WM_NAME of all, then WM_NAME of those that
-    // have no UTF-8 one (usually none). Each is read only as far as needed to tell whether it
-    // is exactTitle: a longer UTF-8 or Latin-1 text cannot be it; only a long title in another
-    // encoding is read again whole.
-    std::vector<std::optional<std::string>> titlesToCompare(const std::vector<Window>& windows,
-                                                            const std::string& exactTitle) const {
-        const auto longs = static_cast<std::uint32_t>(exactTitle.size() / 4 + 2);
-        auto askAll = [&](Atom name, const std::vector<std::size_t>& which) {
-            std::vector<xcb_get_property_cookie_t> cookies;
-            cookies.reserve(which.size());
-            for (std::size_t i : which) {
-                cookies.push_back(ask(windows[i], name, longs));
-            }
-            return cookies;
-        };
-        std::vector<std::size_t> all(windows.size());
-        for (std::size_t i = 0; i < all.size(); ++i) {
-            all[i] = i;
+    // Titles are read in two batches: _NET_WM_NAME of all, then WM_NAME of those that have no
+    // UTF-8 one (usually none). Each is read only as far as needed to tell whether it is the
+    // title looked for: a longer UTF-8 or Latin-1 text cannot be it; only a long title in
+    // another encoding is read again whole.
+    static std::uint32_t longsToCompare(const std::string& exactTitle) {
+        return static_cast<std::uint32_t>(exactTitle.size() / 4 + 2);
+    }
+
+    // The title in a _NET_WM_NAME answer; nullopt when it holds none in UTF-8.
+    std::optional<std::string> utf8Title(xcb_get_property_cookie_t cookie) const {
+        auto utf8Name = answer(cookie);
+        if (utf8Name && utf8Name->type == utf8String && utf8Name->format == 8) {
+            return titleFrom(utf8Name, std::nullopt);
         }
-        std::vector<std::optional<std::string>> titles(windows.size());
-        std::vector<std::size_t> withoutUtf8Name;
-        auto utf8Requests = askAll(netWmName, all);
+        return std::nullopt;
+    }
+
+    // The titles of windows that utf8Title left open (nullopt), from WM_NAME, in one batch.
+    void titlesFromNames(const std::vector<Window>& windows,
+                         std::vector<std::optional<std::string>>& titles,
+                         std::uint32_t longs) const {
+        std::vector<std::size_t> open;
+        std::vector<xcb_get_property_cookie_t> requests;
         for (std::size_t i = 0; i < windows.size(); ++i) {
-            auto utf8Name = answer(utf8Requests[i]);
-            if (utf8Name && utf8Name->type == utf8String && utf8Name->format == 8) {
-                titles[i] = titleFrom(utf8Name, std::nullopt);
-            } else {
-                withoutUtf8Name.push_back(i);
+            if (!titles[i]) {
+                open.push_back(i);
+                requests.push_back(ask(windows[i], XA_WM_NAME, longs));
             }
         }
-        auto nameRequests = askAll(XA_WM_NAME, withoutUtf8Name);
-        for (std::size_t k = 0; k < withoutUtf8Name.size(); ++k) {
-            const std::size_t i = withoutUtf8Name[k];
-            auto name = answer(nameRequests[k]);
+        for (std::size_t k = 0; k < open.size(); ++k) {
+            const std::size_t i = open[k];
+            auto name = answer(requests[k]);
             if (name && name->bytesAfter > 0 && name->type != utf8String &&
                 name->type != XA_STRING) {
                 name = property(windows[i], XA_WM_NAME);
             }
             titles[i] = titleFrom(std::nullopt, name);
         }
-        return titles;
     }
 
     // The window manager's client list, topmost first; nullopt when it keeps no such list.
@@ -252,18 +259,16 @@ struct X11WindowSystem::Connection {
         return clients;
     }
 
-    std::vector<Window> childrenTopFirst(Window window) const {
-        Window rootReturn = 0;
-        Window parent = 0;
-        Window* children = nullptr;
-        unsigned int count = 0;
+    std::vector<Window> childrenTopFirst(xcb_query_tree_cookie_t cookie) const {
+        const auto reply = await(xcb_query_tree_reply, xcb, cookie);
         std::vector<Window> result;
-        if (XQueryTree(display, window, &rootReturn, &parent, &children, &count) && children) {
-            result.assign(children, children + count);  // Xlib lists them bottom first
-            std::reverse(result.begin(), result.end());
-        }
-        if (children) {
-            XFree(children);
+        if (reply) {
+            const xcb_window_t* children = xcb_query_tree_children(reply.get());
+            const int count = xcb_query_tree_children_length(reply.get());
+            // The server lists them bottom first.
+            for (int i = count - 1; i >= 0; --i) {
+                result.push_back(children[i]);
+            }
         }
         return result;
     }
@@ -272,17 +277,13 @@ struct X11WindowSystem::Connection {
     // when nobody reparented it.
     Window topLevelOf(Window window) const {
         while (window != 0) {
-            Window rootReturn = 0;
-            Window parent = 0;
-            Window* children = nullptr;
-            unsigned int count = 0;
-            if (!XQueryTree(display, window, &rootReturn, &parent, &children, &count)) {
+            const auto reply = await(xcb_query_tree_reply, xcb,
+                                     xcb_query_tree(xcb, static_cast<xcb_window_t>(window)));
+            if (!reply) {
                 return 0;
             }
-            if (children) {
-                XFree(children);
-            }
-            if (parent == rootReturn || parent == 0) {
+            const Window parent = reply->parent;
+            if (parent == reply->root || parent == 0) {
                 return window;
             }
             window = parent;
@@ -290,46 +291,179 @@ struct X11WindowSystem::Connection {
         return 0;
     }
 
-    Window clientBelow(Window window) const {
-        if (hasWmState(window)) {
-            return window;
-        }
-        for (Window child : childrenTopFirst(window)) {
-            if (Window client = clientBelow(child)) {
-                return client;
-            }
-        }
-        return 0;
-    }
-
-    // The application's own window inside a top-level: the one the window manager marked with
+    // The application's own window inside each top-level, in their order (0 for none): the
+    // first below it, depth first and topmost first, that the window manager marked with
     // WM_STATE. Without a window manager nobody marks anything; then a mapped top-level that is
     // not a popup is the client. Unmapped helpers with the game's title stay out either way.
-    Window clientOf(Window topLevel) const {
-        if (Window client = clientBelow(topLevel)) {
-            return client;
+    // With exactTitle, only clients of that title are kept (the others are 0).
+    // Every answer costs the server a write of its own, so only what decides is asked: the
+    // tree one level at a time, every window of a level in one batch with its UTF-8 title and
+    // (below the top-levels) its mark; going down only below windows that are not marked. A
+    // top-level's own mark matters only when it has children (asked with them) or when its
+    // title is the one looked for: a last batch asks that, whether it is mapped, and WM_NAME
+    // where there was no UTF-8 title.
+    std::vector<Window> clientsOf(const std::vector<Window>& topLevels,
+                                  const std::string* exactTitle) const {
+        struct Node {
+            Window window = 0;
+            bool topLevel = false;
+            std::size_t parent = 0;             // for windows below a top-level
+            std::optional<bool> marked;         // asked only where it decides
+            std::vector<std::size_t> children;  // topmost first
+            std::optional<std::string> title;
+        };
+        struct Requests {
+            std::size_t node;
+            xcb_query_tree_cookie_t tree;
+            xcb_get_property_cookie_t title;
+            std::optional<xcb_get_property_cookie_t> state;
+        };
+        const std::uint32_t longs = exactTitle ? longsToCompare(*exactTitle) : 0;
+        std::vector<Node> nodes;
+        std::vector<std::size_t> fresh;
+        for (Window topLevel : topLevels) {
+            fresh.push_back(nodes.size());
+            nodes.push_back({topLevel, true, 0, std::nullopt, {}, std::nullopt});
         }
-        XWindowAttributes attributes;
-        if (XGetWindowAttributes(display, topLevel, &attributes) &&
-            attributes.map_state != IsUnmapped && !attributes.override_redirect) {
-            return topLevel;
+        // A top-level that is its own candidate and not known to be marked: its mark and
+        // whether it is shown. Without a title every top-level may be that: asked at once.
+        struct Shown {
+            xcb_get_property_cookie_t state;
+            xcb_get_window_attributes_cookie_t attributes;
+        };
+        std::vector<std::optional<Shown>> shown(topLevels.size());
+        auto askShown = [&](std::size_t k) {
+            shown[k] =
+                Shown{ask(topLevels[k], wmState, 0),
+                      xcb_get_window_attributes(xcb, static_cast<xcb_window_t>(topLevels[k]))};
+        };
+        for (std::size_t k = 0; k < topLevels.size() && !exactTitle; ++k) {
+            askShown(k);
         }
-        return 0;
+        std::vector<std::size_t> parents;  // top-levels with children: their marks
+        while (!fresh.empty() || !parents.empty()) {
+            std::vector<Requests> asked;
+            for (std::size_t i : fresh) {
+                const Window w = nodes[i].window;
+                asked.push_back(
+                    {i, xcb_query_tree(xcb, static_cast<xcb_window_t>(w)),
+                     exactTitle ? ask(w, netWmName, longs) : xcb_get_property_cookie_t{},
+                     nodes[i].topLevel ? std::nullopt : std::optional(ask(w, wmState, 0))});
+            }
+            std::vector<xcb_get_property_cookie_t> parentStates;
+            for (std::size_t t : parents) {
+                parentStates.push_back(ask(nodes[t].window, wmState, 0));
+            }
+            for (std::size_t k = 0; k < parents.size(); ++k) {
+                nodes[parents[k]].marked = answer(parentStates[k]).has_value();
+            }
+            std::vector<std::size_t> next;
+            std::vector<std::size_t> nextParents;
+            for (const Requests& r : asked) {
+                const std::size_t i = r.node;
+                if (exactTitle) {
+                    nodes[i].title = utf8Title(r.title);
+                }
+                if (r.state) {
+                    nodes[i].marked = answer(*r.state).has_value();
+                }
+                const std::vector<Window> children = childrenTopFirst(r.tree);
+                // Below a marked window nothing counts; a top-level's children are asked
+                // along with its mark, and go no further when it has one.
+                const Node& parent = nodes[nodes[i].parent];
+                const bool goDown =
+                    nodes[i].topLevel ||
+                    (!*nodes[i].marked && !(parent.topLevel && parent.marked.value_or(false)));
+                if (children.empty() || !goDown) {
+                    continue;
+                }
+                if (nodes[i].topLevel) {
+                    nextParents.push_back(i);
+                }
+                for (Window child : children) {
+                    nodes[i].children.push_back(nodes.size());
+                    next.push_back(nodes.size());
+                    nodes.push_back({child, false, i, std::nullopt, {}, std::nullopt});
+                }
+            }
+            fresh = std::move(next);
+            parents = std::move(nextParents);
+        }
+        // Each top-level's candidate: its first marked window, else itself.
+        std::vector<std::size_t> candidate(topLevels.size());
+        for (std::size_t k = 0; k < topLevels.size(); ++k) {
+            std::vector<std::size_t> pending{k};
+            candidate[k] = k;
+            while (!pending.empty()) {
+                const std::size_t i = pending.back();
+                pending.pop_back();
+                if (nodes[i].marked.value_or(false)) {
+                    candidate[k] = i;
+                    break;
+                }
+                pending.insert(pending.end(), nodes[i].children.rbegin(), nodes[i].children.rend());
+            }
+        }
+        std::vector<Window> clients(topLevels.size());
+        std::vector<std::optional<std::string>> titles(topLevels.size());
+        for (std::size_t k = 0; k < topLevels.size(); ++k) {
+            clients[k] = nodes[candidate[k]].window;
+            titles[k] = std::move(nodes[candidate[k]].title);
+        }
+        for (std::size_t k = 0; k < topLevels.size() && exactTitle; ++k) {
+            const bool mayMatch = !titles[k] || *titles[k] == *exactTitle;
+            if (candidate[k] == k && !nodes[k].marked.value_or(false) && mayMatch) {
+                askShown(k);
+            }
+        }
+        if (exactTitle) {
+            titlesFromNames(clients, titles, longs);
+        }
+        for (std::size_t k = 0; k < topLevels.size(); ++k) {
+            bool usable = candidate[k] != k || nodes[k].marked.value_or(false);
+            if (shown[k]) {
+                const auto reply =
+                    await(xcb_get_window_attributes_reply, xcb, shown[k]->attributes);
+                const bool marked = answer(shown[k]->state).has_value();
+                usable = usable || marked ||
+                         (reply && reply->map_state != XCB_MAP_STATE_UNMAPPED &&
+                          !reply->override_redirect);
+            }
+            if (!usable || (exactTitle && titles[k] != *exactTitle)) {
+                clients[k] = 0;
+            }
+        }
+        return clients;
     }
+
+    Window clientOf(Window topLevel) const { return clientsOf({topLevel}, nullptr).front(); }
 
     // The window of that title on one screen, topmost first, as the desktop's own lookup
     // answers when two windows share a title. A window manager lists its clients (the windows
     // it marked with WM_STATE): a few round trips whatever the number of windows. Without one,
-    // the tree is walked. A window manager that exited leaves its check window's id behind on
-    // the root: the check window must name itself.
+    // the tree is walked a level at a time. A window manager that exited leaves its check
+    // window's id behind on the root: the check window must name itself.
     Window findOn(Window root, const std::string& exactTitle) const {
         auto checkRequest = ask(root, netSupportingWmCheck, 1);
         auto listRequest = ask(root, netClientListStacking);
+        auto treeRequest = xcb_query_tree(xcb, static_cast<xcb_window_t>(root));
         const Window check = windowIn(answer(checkRequest));
         auto clients = clientsTopFirst(answer(listRequest));
+        const std::vector<Window> topLevels = childrenTopFirst(treeRequest);
         if (check != 0 && clients) {
+            const std::uint32_t longs = longsToCompare(exactTitle);
             auto checkAgain = ask(check, netSupportingWmCheck, 1);
-            auto titles = titlesToCompare(*clients, exactTitle);
+            std::vector<xcb_get_property_cookie_t> utf8Requests;
+            utf8Requests.reserve(clients->size());
+            for (Window client : *clients) {
+                utf8Requests.push_back(ask(client, netWmName, longs));
+            }
+            std::vector<std::optional<std::string>> titles;
+            titles.reserve(clients->size());
+            for (auto request : utf8Requests) {
+                titles.push_back(utf8Title(request));
+            }
+            titlesFromNames(*clients, titles, longs);
             if (windowIn(answer(checkAgain)) == check) {
                 for (std::size_t i = 0; i < clients->size(); ++i) {
                     if (titles[i] == exactTitle) {
@@ -339,12 +473,8 @@ struct X11WindowSystem::Connection {
                 return 0;
             }
         }
-        for (Window topLevel : childrenTopFirst(root)) {
-            Window client = clientOf(topLevel);
-            if (client == 0) {
-                continue;
-            }
-            if (auto name = title(client); name && *name == exactTitle) {
+        for (Window client : clientsOf(topLevels, &exactTitle)) {
+            if (client != 0) {
                 return client;
             }
         }
@@ -383,20 +513,27 @@ struct X11WindowSystem::Connection {
         int rootX = 0, rootY = 0;
         unsigned int rootWidth = 0, rootHeight = 0;
     };
+    // One round trip: the window's place is asked against the default screen's root along
+    // with its size; only a window on another screen is asked again against its own.
     std::optional<Placement> placementOf(Window window) const {
-        Placement p;
-        Window rootReturn = 0;
-        Window child = 0;
-        int wx = 0, wy = 0, rootX = 0, rootY = 0;
-        unsigned int border = 0, depth = 0;
-        if (!XGetGeometry(display, window, &rootReturn, &wx, &wy, &p.width, &p.height, &border,
-                          &depth) ||
-            !XTranslateCoordinates(display, window, rootReturn, 0, 0, &p.rootX, &p.rootY, &child) ||
-            !XGetGeometry(display, rootReturn, &child, &rootX, &rootY, &p.rootWidth, &p.rootHeight,
-                          &border, &depth)) {
+        const auto w = static_cast<xcb_window_t>(window);
+        auto geometryRequest = xcb_get_geometry(xcb, w);
+        auto translationRequest =
+            xcb_translate_coordinates(xcb, w, static_cast<xcb_window_t>(roots.front()), 0, 0);
+        auto screenRequest = xcb_get_geometry(xcb, static_cast<xcb_window_t>(roots.front()));
+        const auto geometry = await(xcb_get_geometry_reply, xcb, geometryRequest);
+        auto translation = await(xcb_translate_coordinates_reply, xcb, translationRequest);
+        auto screen = await(xcb_get_geometry_reply, xcb, screenRequest);
+        if (geometry && geometry->root != roots.front()) {
+            translation = await(xcb_translate_coordinates_reply, xcb,
+                                xcb_translate_coordinates(xcb, w, geometry->root, 0, 0));
+            screen = await(xcb_get_geometry_reply, xcb, xcb_get_geometry(xcb, geometry->root));
+        }
+        if (!geometry || !translation || !translation->same_screen || !screen) {
             return std::nullopt;
         }
-        return p;
+        return Placement{geometry->width,    geometry->height, translation->dst_x,
+                         translation->dst_y, screen->width,    screen->height};
     }
 
     // The part of a rectangle of window that lies inside both the window and the screen, in
@@ -473,11 +610,14 @@ WindowHandle X11WindowSystem::foregroundWindow() {
     ErrorTrap trap;
     const Window root = c.focusedRoot();
     // A window manager that keeps no active-window record, or none that still runs (its check
-    // window must name itself), leaves it to the input focus. Two round trips.
+    // window must name itself), leaves it to the input focus, asked alongside. Two round trips.
     auto checkRequest = c.ask(root, c.netSupportingWmCheck, 1);
     auto activeRequest = c.ask(root, c.netActiveWindow, 1);
+    auto focusRequest = xcb_get_input_focus(c.xcb);
     const Window check = Connection::windowIn(c.answer(checkRequest));
     const auto activeRecord = c.answer(activeRequest);
+    const auto focusReply = await(xcb_get_input_focus_reply, c.xcb, focusRequest);
+    const Window focus = focusReply ? focusReply->focus : 0;
     if (check != 0 && activeRecord) {
         const Window active = Connection::windowIn(activeRecord);
         auto checkAgain = c.ask(check, c.netSupportingWmCheck, 1);
@@ -491,9 +631,6 @@ WindowHandle X11WindowSystem::foregroundWindow() {
             return WindowHandle{marked ? active : c.clientOf(c.topLevelOf(active))};
         }
     }
-    Window focus = 0;
-    int revert = 0;
-    XGetInputFocus(c.display, &focus, &revert);
     if (focus == PointerRoot) {
         // Keyboard input goes to whatever is under the pointer.
         Window rootReturn = 0;

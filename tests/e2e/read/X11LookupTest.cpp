@@ -1,0 +1,154 @@
+// The game window's lookup where no window manager lists its clients: the tree walk, on window
+// trees of the test's own (frames as a window manager without the client list makes them,
+// nested clients, popups, helpers), on an Xvfb of its own with nobody managing it.
+#include <gtest/gtest.h>
+// After gtest: the X11 macros (None, Bool) clash with its names.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <string>
+#include <vector>
+
+#include "OwnXvfb.h"
+#include "platform/x11/X11WindowSystem.h"
+
+namespace mv {
+namespace {
+
+constexpr const char* kGame = "KARVU Client 2.0";
+
+enum : unsigned {
+    kMarked = 1,      // WM_STATE, as a window manager marks its clients
+    kUnmapped = 2,    // created, never mapped
+    kPopup = 4,       // override-redirect
+    kLatin1Only = 8,  // WM_NAME in Latin-1 and no _NET_WM_NAME
+};
+
+struct Spec {
+    int parent;  // an earlier window of the case, or -1 for the root; later siblings lie above
+    std::string title;
+    unsigned flags = 0;
+};
+
+struct Case {
+    const char* what;
+    std::string lookFor;
+    std::vector<Spec> windows;
+    int expected;  // the window found, -1 for none
+};
+
+class Tree {
+  public:
+    Tree(Display* display, const std::vector<Spec>& specs) : m_display(display) {
+        const Atom wmState = XInternAtom(display, "WM_STATE", False);
+        const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
+        const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+        for (const Spec& s : specs) {
+            XSetWindowAttributes attributes{};
+            attributes.override_redirect = (s.flags & kPopup) != 0;
+            const Window parent = s.parent < 0 ? DefaultRootWindow(display) : m_windows[s.parent];
+            const Window w =
+                XCreateWindow(display, parent, 0, 0, 200, 100, 0, CopyFromParent, InputOutput,
+                              CopyFromParent, CWOverrideRedirect, &attributes);
+            if (!s.title.empty()) {
+                const auto* text = reinterpret_cast<const unsigned char*>(s.title.data());
+                const int length = static_cast<int>(s.title.size());
+                XChangeProperty(display, w, XA_WM_NAME, XA_STRING, 8, PropModeReplace, text,
+                                length);
+                if (!(s.flags & kLatin1Only)) {
+                    XChangeProperty(display, w, netWmName, utf8, 8, PropModeReplace, text, length);
+                }
+            }
+            if (s.flags & kMarked) {
+                const long normal[2] = {1, 0};
+                XChangeProperty(display, w, wmState, wmState, 32, PropModeReplace,
+                                reinterpret_cast<const unsigned char*>(normal), 2);
+            }
+            if (!(s.flags & kUnmapped)) {
+                XMapWindow(display, w);
+            }
+            m_windows.push_back(w);
+            if (s.parent < 0) {
+                m_topLevels.push_back(w);
+            }
+        }
+        XSync(display, False);
+    }
+    ~Tree() {
+        for (Window w : m_topLevels) {
+            XDestroyWindow(m_display, w);
+        }
+        XSync(m_display, False);
+    }
+    Tree(const Tree&) = delete;
+    Tree& operator=(const Tree&) = delete;
+    Window operator[](int i) const { return i < 0 ? 0 : m_windows[i]; }
+
+  private:
+    Display* m_display;
+    std::vector<Window> m_windows;
+    std::vector<Window> m_topLevels;
+};
+
+TEST(X11Lookup, WithoutClientListTheTreeWalkFindsTheClientOfEachTopLevel) {
+    test::OwnXvfb xvfb{{"-screen", "0", "640x480x24"}};
+    ASSERT_NE(xvfb.display(), nullptr) << "Xvfb did not start on " << xvfb.name();
+    auto windows = X11WindowSystem::open(xvfb.name());
+    ASSERT_TRUE(windows);
+    const std::string longer = std::string(kGame) + " 2";
+    const Case cases[] = {
+        {"a plain top-level is its own client", kGame, {{-1, kGame}}, 0},
+        {"an unmapped helper is not", kGame, {{-1, kGame, kUnmapped}}, -1},
+        {"a popup is not", kGame, {{-1, kGame, kPopup}}, -1},
+        {"a marked top-level is, even unmapped", kGame, {{-1, kGame, kMarked | kUnmapped}}, 0},
+        {"the marked client inside a frame", kGame, {{-1, ""}, {0, kGame, kMarked}}, 1},
+        {"two frames deep", kGame, {{-1, ""}, {0, ""}, {1, kGame, kMarked}}, 2},
+        {"the topmost marked child decides",
+         kGame,
+         {{-1, ""}, {0, "other", kMarked}, {0, kGame, kMarked}},
+         2},
+        {"a marked child above hides the game's window below it",
+         kGame,
+         {{-1, ""}, {0, kGame, kMarked}, {0, "other", kMarked}},
+         -1},
+        {"a marked top-level is the client, not its children",
+         kGame,
+         {{-1, "other", kMarked}, {0, kGame, kMarked}},
+         -1},
+        {"an unmarked child is no client: its frame is", kGame, {{-1, ""}, {0, kGame}}, -1},
+        {"nothing below a marked window counts",
+         kGame,
+         {{-1, ""}, {0, "other", kMarked}, {1, kGame, kMarked}},
+         -1},
+        {"of two, the topmost", kGame, {{-1, kGame}, {-1, kGame}}, 1},
+        {"the game among frames and plain windows",
+         kGame,
+         {{-1, "a"}, {-1, ""}, {1, kGame, kMarked}, {-1, "b"}, {3, "c"}},
+         2},
+        {"only WM_NAME, Latin-1", "KARVU Caf\u00e9", {{-1, "KARVU Caf\xe9", kLatin1Only}}, 0},
+        {"a longer title is another", kGame, {{-1, longer}}, -1},
+        {"a longer WM_NAME is another", kGame, {{-1, longer, kLatin1Only}}, -1},
+    };
+    for (const Case& c : cases) {
+        Tree tree(xvfb.display(), c.windows);
+        EXPECT_EQ(windows->findWindow(c.lookFor).id, tree[c.expected]) << c.what;
+    }
+}
+
+TEST(X11Lookup, WithoutActiveWindowRecordTheFocusedFrameGivesItsClient) {
+    test::OwnXvfb xvfb{{"-screen", "0", "640x480x24"}};
+    Display* display = xvfb.display();
+    ASSERT_NE(display, nullptr) << "Xvfb did not start on " << xvfb.name();
+    auto windows = X11WindowSystem::open(xvfb.name());
+    ASSERT_TRUE(windows);
+    Tree tree(display, {{-1, ""}, {0, ""}, {1, kGame, kMarked}, {-1, "other"}});
+    XSetInputFocus(display, tree[1], RevertToPointerRoot, CurrentTime);
+    XSync(display, False);
+    EXPECT_EQ(windows->foregroundWindow().id, tree[2]);
+    XSetInputFocus(display, tree[3], RevertToPointerRoot, CurrentTime);
+    XSync(display, False);
+    EXPECT_EQ(windows->foregroundWindow().id, tree[3]);
+}
+
+}  // namespace
+}  // namespace mv
