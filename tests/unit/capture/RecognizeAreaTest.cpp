@@ -95,6 +95,12 @@ TEST_F(RecognizeAreaTest, OutsideDebugModeOnlyTheOutcomeIsShownAndNothingLogged)
     read(kExp, "12.34%");
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], (std::pair<int, std::string>{kExp, "1234"}));
+    // The same outcome again (the watch reads many times a second) is not shown again.
+    read(kExp, "12.34%");
+    EXPECT_EQ(shown.size(), 1u);
+    read(kExp, "12.35%");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1], (std::pair<int, std::string>{kExp, "1235"}));
     EXPECT_FALSE(std::filesystem::exists(fsPath(app.programFolder + "/debug.txt")));
 }
 
