@@ -27,12 +27,13 @@ if [ "${1:-}" = --one ]; then
     # The start-up, the first capture (15 s after the start) and its drawing are not idle time.
     sleep 25
     # The watch reads only while the game is in front: a window manager activates it; without
-    # one, the input focus is what is in front.
+    # one, the input focus is what is in front, and the game is raised by hand (nobody places
+    # the windows: the program's own lies over the game's level, and every capture would fail).
     game=$(xdotool search --name '^KARVU Client 2\.0$' | head -1)
     if [ "${MV_DISPLAY_WM:-1}" != 0 ]; then
         xdotool windowactivate --sync "$game"
     else
-        xdotool windowfocus --sync "$game"
+        xdotool windowraise "$game" windowfocus --sync "$game"
     fi
     # Every thread's time on a CPU so far, in nanoseconds.
     cpuNs() { cat /proc/"$mvpid"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { print n }'; }
