@@ -51,8 +51,11 @@ QList<QVariant> notifyArguments(const DesktopNotice& notice) {
 }
 
 void DBusNotifications::show(const DesktopNotice& notice, Failed failed) {
-    if (!m_bus.isConnected()) {
-        const QDBusError why = m_bus.lastError();
+    if (!m_bus) {
+        m_bus = m_connect();
+    }
+    if (!m_bus->isConnected()) {
+        const QDBusError why = m_bus->lastError();
         failed(why.isValid() ? "no session bus, " + errorText(why) : "no session bus");
         return;
     }
@@ -60,7 +63,7 @@ void DBusNotifications::show(const DesktopNotice& notice, Failed failed) {
         QDBusMessage::createMethodCall(QString::fromLatin1(kService), QString::fromLatin1(kPath),
                                        QString::fromLatin1(kInterface), QStringLiteral("Notify"));
     call.setArguments(notifyArguments(notice));
-    auto* reply = new QDBusPendingCallWatcher(m_bus.asyncCall(call));
+    auto* reply = new QDBusPendingCallWatcher(m_bus->asyncCall(call));
     QObject::connect(reply, &QDBusPendingCallWatcher::finished,
                      [failed = std::move(failed)](QDBusPendingCallWatcher* done) {
                          if (done->isError()) {

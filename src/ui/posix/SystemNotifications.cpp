@@ -5,7 +5,7 @@
 namespace mv {
 
 std::unique_ptr<DesktopNotifications> systemNotifications() {
-    return std::make_unique<DBusNotifications>(QDBusConnection::sessionBus());
+    return std::make_unique<DBusNotifications>([] { return QDBusConnection::sessionBus(); });
 }
 
 }  // namespace mv

@@ -45,13 +45,22 @@ TEST(DBusNotifications, TheNoticeIsSentAsPlainText) {
 // A desktop without a session bus: the notice fails at once, once, saying so.
 TEST(DBusNotifications, WithoutABusTheNoticeFailsAtOnce) {
     test::qtApp();
-    DBusNotifications notifications(
-        QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"), "nowhere"));
+    int connects = 0;
+    DBusNotifications notifications([&connects] {
+        ++connects;
+        return QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"),
+                                             QStringLiteral("nowhere"));
+    });
+    EXPECT_EQ(connects, 0);  // nothing is asked of the bus before the first notice
     std::vector<std::string> failures;
     notifications.show({"s", "b"}, [&](const std::string& why) { failures.push_back(why); });
     QCoreApplication::processEvents();
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_TRUE(failures[0].starts_with("no session bus")) << failures[0];
+    // The next notice fails the same way without trying again.
+    notifications.show({"s", "b"}, [&](const std::string& why) { failures.push_back(why); });
+    EXPECT_EQ(failures.size(), 2u);
+    EXPECT_EQ(connects, 1);
 }
 
 }  // namespace
