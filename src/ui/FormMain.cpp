@@ -513,6 +513,8 @@ void FormMain::showHistory() {
 }
 
 void FormMain::rateLogChanged() {
+    // Today's total takes the new record in at once, not at the next tick.
+    showStatusLine();
     if (m_history && m_history->isVisible()) {
         m_history->refresh();
     }

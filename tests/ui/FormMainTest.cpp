@@ -338,6 +338,7 @@ TEST_F(FormMainTest, WithoutTheStatusLineTheLogBoxKeepsItsRow) {
 
 TEST_F(FormMainTest, StatusLineShowsTheRecentRatesWhileLogging) {
     run.app.settings.StartDelay = 0;
+    run.app.settings.MoneyScan = true;
     const WindowHandle game = run.windows.addWindow(run.app.settings.TargetWindowName, {});
     run.windows.setForeground(game);
     auto show = [this, game](long long exp) {
@@ -360,6 +361,10 @@ TEST_F(FormMainTest, StatusLineShowsTheRecentRatesWhileLogging) {
     }
     run.clock.runUntil(start + 360000);
     EXPECT_EQ(status->text().toStdString(), "計測中…  今日 +0.00 %");
+    // The record is written once the money has been read, after the panel has shown the
+    // capture: today's total takes it in then, not at the next tick ten seconds on.
+    run.clock.runUntil(start + 385000);
+    EXPECT_EQ(status->text().toStdString(), "計測中…  今日 +0.60 %");
     run.clock.runUntil(start + 720000 + 30000);
     EXPECT_EQ(status->text().toStdString(),
               "次のLvまで 約10時間48分  直近60分 6.00 %/h  今日 +1.20 %");
