@@ -26,9 +26,9 @@ std::string RecognizeArea(App& app, int index) {
     const int lag = settings.Lag;
     const std::string area(1, static_cast<char>('0' + index));
     // The window may go during a wait: it is looked for at each caption.
-    const auto show = [&app, index](std::string caption) {
+    const auto show = [&app, index](const std::string& caption) {
         if (app.lblCapture) {
-            app.lblCapture->set(index, std::move(caption));
+            app.lblCapture->set(index, caption);
         }
     };
 

@@ -19,11 +19,11 @@ class CaptureReadout {
     using Listener = std::function<void(int index, const std::string& caption)>;
 
     const std::string& caption(int index) const { return m_captions[index]; }
-    void set(int index, std::string caption) {
+    void set(int index, const std::string& caption) {
         if (caption == m_captions[index]) {
             return;
         }
-        m_captions[index] = std::move(caption);
+        m_captions[index] = caption;
         if (m_listener) {
             m_listener(index, m_captions[index]);
         }
