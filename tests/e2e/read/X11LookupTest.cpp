@@ -24,7 +24,7 @@ enum : unsigned {
     kLatin1Only = 8,  // WM_NAME in Latin-1 and no _NET_WM_NAME
 };
 
-struct Spec {
+struct PlannedWindow {
     int parent;  // an earlier window of the case, or -1 for the root; later siblings lie above
     std::string title;
     unsigned flags = 0;
@@ -33,17 +33,17 @@ struct Spec {
 struct Case {
     const char* what;
     std::string lookFor;
-    std::vector<Spec> windows;
+    std::vector<PlannedWindow> windows;
     int expected;  // the window found, -1 for none
 };
 
 class Tree {
   public:
-    Tree(Display* display, const std::vector<Spec>& specs) : m_display(display) {
+    Tree(Display* display, const std::vector<PlannedWindow>& planned) : m_display(display) {
         const Atom wmState = XInternAtom(display, "WM_STATE", False);
         const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
         const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
-        for (const Spec& s : specs) {
+        for (const PlannedWindow& s : planned) {
             XSetWindowAttributes attributes{};
             attributes.override_redirect = (s.flags & kPopup) != 0;
             const Window parent = s.parent < 0 ? DefaultRootWindow(display) : m_windows[s.parent];
