@@ -49,4 +49,10 @@ void ConvertArea(App& app, WindowHandle window, const CaptureRect& area, int ind
     app.recognition.CapturedPattern[index] = PatternText::fromColumns(std::move(columns));
 }
 
+void ConvertSettingsArea(App& app, WindowHandle window, int index) {
+    const Settings& s = app.settings;
+    ConvertArea(app, window, s.CaptureArea[index], index, s.BinarizeThreshold[index],
+                s.BinarizeMask[index]);
+}
+
 }  // namespace mv

@@ -20,5 +20,7 @@ inline constexpr int kMaxConvertedWidth = 1 << 20;
 // size costs memory by its width alone.
 void ConvertArea(App& app, WindowHandle window, const CaptureRect& area, int index, int threshold,
                  int mask);
+// The same for capture area index with its rectangle, threshold and mask from app's settings.
+void ConvertSettingsArea(App& app, WindowHandle window, int index);
 
 }  // namespace mv

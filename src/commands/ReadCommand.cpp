@@ -59,8 +59,7 @@ int readOnce(const std::vector<std::string>& args, const std::string& defaultFol
                 << app.settings.CaptureArea[area].ex << " pixels wide; at most "
                 << kMaxConvertedWidth << " can be read\n";
         }
-        ConvertArea(app, window, app.settings.CaptureArea[area], area,
-                    app.settings.BinarizeThreshold[area], app.settings.BinarizeMask[area]);
+        ConvertSettingsArea(app, window, area);
         std::string reading = RecognizeArea(app, area);
         allRead = allRead && !reading.empty();
         out << kAreaNames[area] << ": " << (reading.empty() ? "-" : reading) << "\n";

@@ -416,10 +416,8 @@ std::array<PatternText, kAreaCount> captureAreas(const App& app, WindowHandle wi
     scratch.ports = app.ports;
     scratch.programFolder = app.programFolder;
     scratch.settings = app.settings;
-    const Settings& s = scratch.settings;
     for (int area = 0; area < kAreaCount; ++area) {
-        ConvertArea(scratch, window, s.CaptureArea[area], area, s.BinarizeThreshold[area],
-                    s.BinarizeMask[area]);
+        ConvertSettingsArea(scratch, window, area);
     }
     return scratch.recognition.CapturedPattern;
 }

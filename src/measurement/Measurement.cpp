@@ -222,9 +222,7 @@ void Measurement::captureMoney(WindowHandle window) {
 }
 
 void Measurement::convert(WindowHandle window, int area) {
-    const Settings& s = m_app.settings;
-    ConvertArea(m_app, window, s.CaptureArea[area], area, s.BinarizeThreshold[area],
-                s.BinarizeMask[area]);
+    ConvertSettingsArea(m_app, window, area);
 }
 
 void Measurement::preview(WindowHandle window, int area) {

@@ -29,9 +29,7 @@ const Fixed kHundred = Fixed::fromInt(100);
 
 // An area of the game window read as the measurement reads it.
 std::string readArea(App& app, WindowHandle window, int area) {
-    const Settings& s = app.settings;
-    ConvertArea(app, window, s.CaptureArea[area], area, s.BinarizeThreshold[area],
-                s.BinarizeMask[area]);
+    ConvertSettingsArea(app, window, area);
     return RecognizeArea(app, area);
 }
 
