@@ -29,8 +29,9 @@ extern char** environ;
 
 const char* const kMeasures =
     "X11: per call, the game window found by title (the stand-in under 50 other top-level "
-    "windows, and 200 more) and the foreground window, and a whole `mirvalto --read` with 0 and "
-    "200 windows more; each row's label says whether a window manager runs";
+    "windows, and 200 more; and after one of them was renamed) and the foreground window, and a "
+    "whole `mirvalto --read` with 0 and 200 windows more; each row's label says whether a "
+    "window manager runs";
 
 namespace {
 
@@ -79,7 +80,14 @@ class Windows {
                             reinterpret_cast<const unsigned char*>(title.data()),
                             static_cast<int>(title.size()));
             XMapWindow(m_display, w);
+            m_windows.push_back(w);
         }
+        XSync(m_display, False);
+    }
+
+    // Another title for the first window, told to the server before it returns.
+    void retitleFirst(const std::string& title) {
+        XStoreName(m_display, m_windows.front(), title.c_str());
         XSync(m_display, False);
     }
 
@@ -99,6 +107,7 @@ class Windows {
 
   private:
     Display* m_display;
+    std::vector<Window> m_windows;
 };
 
 // The stand-in, then the other windows mapped over it, for the whole run.
@@ -177,6 +186,23 @@ void BM_FindGameUnder50Windows(benchmark::State& state) {
     }
 }
 
+// The same lookup when one of the other windows has been renamed since the last: nothing of
+// the last answer can be kept.
+void BM_FindGameAfterAChange(benchmark::State& state) {
+    const Run run = openWithDesktop(state, 0);
+    if (!run.windows) {
+        return;
+    }
+    bool renamed = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        renamed = !renamed;
+        desktop().others.retitleFirst(renamed ? "window 0 renamed" : "window 0");
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(run.windows->findWindow(mv::kDefaultTargetWindowName));
+    }
+}
+
 void BM_ForegroundWindow(benchmark::State& state) {
     const Run run = openWithDesktop(state, 0);
     if (!run.windows) {
@@ -219,6 +245,7 @@ BENCHMARK(BM_FindGameUnder50Windows)
     ->Arg(kMoreWindows)
     ->Unit(benchmark::kMicrosecond)
     ->Apply(minMedianMax);
+BENCHMARK(BM_FindGameAfterAChange)->Unit(benchmark::kMicrosecond)->Apply(minMedianMax);
 BENCHMARK(BM_ForegroundWindow)->Unit(benchmark::kMicrosecond)->Apply(minMedianMax);
 BENCHMARK(BM_Read)
     ->Arg(0)

@@ -8,12 +8,15 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/x11/X11Image.h"
@@ -94,6 +97,20 @@ struct X11WindowSystem::Connection {
     // Xlib's own connection seen through xcb: many requests go out before the first reply is
     // awaited, where Xlib waits for each.
     xcb_connection_t* xcb = nullptr;
+
+    // Where no window manager lists its clients, the tree walk's answers stay good until one of
+    // the windows it went through changes: each of them (and each root) tells this connection
+    // of its children's coming, going, mapping and restacking, and of its own properties. Only
+    // while lookups come often: the server would otherwise keep the changes told for a
+    // connection that reads them rarely.
+    std::unordered_set<Window> watched;
+    std::map<std::string, Window> walkedAnswers;  // title looked for: the window found, or 0
+    std::chrono::steady_clock::time_point lastLookup;
+    bool watching = false;  // the lookups come often enough
+    static constexpr std::chrono::seconds kOftenEnough{2};
+    static constexpr std::uint32_t kWatchMask = XCB_EVENT_MASK_STRUCTURE_NOTIFY |
+                                                XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY |
+                                                XCB_EVENT_MASK_PROPERTY_CHANGE;
 
     ~Connection() {
         if (display) {
@@ -177,6 +194,80 @@ struct X11WindowSystem::Connection {
         return xcb_get_property(xcb, 0, static_cast<xcb_window_t>(window),
                                 static_cast<xcb_atom_t>(name), XCB_GET_PROPERTY_TYPE_ANY, 0,
                                 maxLongs);
+    }
+
+    // From now on the server tells this connection of the window's changes (see watched). Sent
+    // checked: a window gone meanwhile gives an error of this request, not one for Xlib.
+    xcb_void_cookie_t watchRequest(Window window) const {
+        const std::uint32_t mask = kWatchMask;
+        return xcb_change_window_attributes_checked(xcb, static_cast<xcb_window_t>(window),
+                                                    XCB_CW_EVENT_MASK, &mask);
+    }
+
+    // Whether the server took a watchRequest; asked once a later request's answer is in, it
+    // costs no round trip.
+    bool watchTaken(xcb_void_cookie_t cookie) const {
+        xcb_generic_error_t* error = xcb_request_check(xcb, cookie);
+        const bool taken = error == nullptr;
+        std::free(error);
+        return taken;
+    }
+
+    // Whether a change told may change what a walk finds: a window's coming, going, mapping,
+    // moving in the stack or being reparented, a title or mark, or a window manager's arrival.
+    bool mattersToWalks(const XEvent& event) const {
+        switch (event.type) {
+            case PropertyNotify: {
+                const Atom name = event.xproperty.atom;
+                return name == XA_WM_NAME || name == netWmName || name == wmState ||
+                       name == netSupportingWmCheck || name == netClientListStacking;
+            }
+            case CreateNotify:
+            case DestroyNotify:
+            case MapNotify:
+            case UnmapNotify:
+            case ReparentNotify:
+            case ConfigureNotify:
+            case GravityNotify:
+            case CirculateNotify:
+                return true;
+            default:
+                return false;
+        }
+    }
+
+    // Reads the changes told since the last look and forgets the walks' answers when one of
+    // them matters. With settle, a round trip first makes sure that every change the server
+    // made up to now has been told.
+    void takeChanges(bool settle) {
+        if (settle) {
+            XSync(display, False);
+        }
+        for (int queued = XPending(display); queued > 0; queued = XPending(display)) {
+            for (; queued > 0; --queued) {
+                XEvent event;
+                XNextEvent(display, &event);
+                if (event.type == DestroyNotify) {
+                    watched.erase(event.xdestroywindow.window);
+                }
+                if (mattersToWalks(event)) {
+                    walkedAnswers.clear();
+                }
+            }
+        }
+    }
+
+    // Nothing is told anymore, and nothing that was is kept.
+    void stopWatching() {
+        const std::uint32_t none = 0;
+        for (Window window : watched) {
+            xcb_discard_reply(
+                xcb, xcb_change_window_attributes_checked(xcb, static_cast<xcb_window_t>(window),
+                                                          XCB_CW_EVENT_MASK, &none)
+                         .sequence);
+        }
+        watched.clear();
+        walkedAnswers.clear();
     }
 
     // The answer in the form property() gives; nullopt for a property that is not there or a
@@ -301,9 +392,10 @@ struct X11WindowSystem::Connection {
     // (below the top-levels) its mark; going down only below windows that are not marked. A
     // top-level's own mark matters only when it has children (asked with them) or when its
     // title is the one looked for: a last batch asks that, whether it is mapped, and WM_NAME
-    // where there was no UTF-8 title.
+    // where there was no UTF-8 title. With exactTitle, while watching, every window gone
+    // through is watched.
     std::vector<Window> clientsOf(const std::vector<Window>& topLevels,
-                                  const std::string* exactTitle) const {
+                                  const std::string* exactTitle) {
         struct Node {
             Window window = 0;
             bool topLevel = false;
@@ -314,6 +406,7 @@ struct X11WindowSystem::Connection {
         };
         struct Requests {
             std::size_t node;
+            std::optional<xcb_void_cookie_t> watch;  // sent before the window is read
             xcb_query_tree_cookie_t tree;
             xcb_get_property_cookie_t title;
             std::optional<xcb_get_property_cookie_t> state;
@@ -345,8 +438,10 @@ struct X11WindowSystem::Connection {
             std::vector<Requests> asked;
             for (std::size_t i : fresh) {
                 const Window w = nodes[i].window;
+                const bool toWatch = exactTitle && watching && watched.count(w) == 0;
                 asked.push_back(
-                    {i, xcb_query_tree(xcb, static_cast<xcb_window_t>(w)),
+                    {i, toWatch ? std::optional(watchRequest(w)) : std::nullopt,
+                     xcb_query_tree(xcb, static_cast<xcb_window_t>(w)),
                      exactTitle ? ask(w, netWmName, longs) : xcb_get_property_cookie_t{},
                      nodes[i].topLevel ? std::nullopt : std::optional(ask(w, wmState, 0))});
             }
@@ -368,6 +463,9 @@ struct X11WindowSystem::Connection {
                     nodes[i].marked = answer(*r.state).has_value();
                 }
                 const std::vector<Window> children = childrenTopFirst(r.tree);
+                if (r.watch && watchTaken(*r.watch)) {
+                    watched.insert(nodes[i].window);
+                }
                 // Below a marked window nothing counts; a top-level's children are asked
                 // along with its mark, and go no further when it has one.
                 const Node& parent = nodes[nodes[i].parent];
@@ -436,20 +534,22 @@ struct X11WindowSystem::Connection {
         return clients;
     }
 
-    Window clientOf(Window topLevel) const { return clientsOf({topLevel}, nullptr).front(); }
+    Window clientOf(Window topLevel) { return clientsOf({topLevel}, nullptr).front(); }
 
     // The window of that title on one screen, topmost first, as the desktop's own lookup
     // answers when two windows share a title. A window manager lists its clients (the windows
     // it marked with WM_STATE): a few round trips whatever the number of windows. Without one,
     // the tree is walked a level at a time. A window manager that exited leaves its check
-    // window's id behind on the root: the check window must name itself.
-    Window findOn(Window root, const std::string& exactTitle) const {
+    // window's id behind on the root: the check window must name itself. walked tells whether
+    // the answer came from the walk, whose answers are kept until a change is told.
+    Window findOn(Window root, const std::string& exactTitle, bool& walked) {
         auto checkRequest = ask(root, netSupportingWmCheck, 1);
         auto listRequest = ask(root, netClientListStacking);
         auto treeRequest = xcb_query_tree(xcb, static_cast<xcb_window_t>(root));
         const Window check = windowIn(answer(checkRequest));
         auto clients = clientsTopFirst(answer(listRequest));
-        const std::vector<Window> topLevels = childrenTopFirst(treeRequest);
+        std::vector<Window> topLevels = childrenTopFirst(treeRequest);
+        walked = false;
         if (check != 0 && clients) {
             const std::uint32_t longs = longsToCompare(exactTitle);
             auto checkAgain = ask(check, netSupportingWmCheck, 1);
@@ -473,6 +573,16 @@ struct X11WindowSystem::Connection {
                 return 0;
             }
         }
+        if (watching && watched.count(root) == 0) {
+            // Told of the top-levels' changes from now on, and asked again: one that came
+            // meanwhile is among them.
+            const auto watchRoot = watchRequest(root);
+            topLevels = childrenTopFirst(xcb_query_tree(xcb, static_cast<xcb_window_t>(root)));
+            if (watchTaken(watchRoot)) {
+                watched.insert(root);
+            }
+        }
+        walked = watched.count(root) != 0;
         for (Window client : clientsOf(topLevels, &exactTitle)) {
             if (client != 0) {
                 return client;
@@ -595,18 +705,42 @@ X11WindowSystem::X11WindowSystem(std::unique_ptr<Connection> connection)
 X11WindowSystem::~X11WindowSystem() = default;
 
 WindowHandle X11WindowSystem::findWindow(const std::string& exactTitle) {
-    const Connection& c = *m_connection;
+    Connection& c = *m_connection;
     ErrorTrap trap;
+    // The watch asks several times a second on a desktop that mostly stands still: a walk's
+    // answer costs a round trip for as long as nothing it went through changes.
+    const auto now = std::chrono::steady_clock::now();
+    c.watching = now - c.lastLookup <= Connection::kOftenEnough;
+    c.lastLookup = now;
+    if (!c.watching) {
+        c.stopWatching();
+    }
+    // A change already told needs no round trip to be known.
+    c.takeChanges(false);
+    if (c.walkedAnswers.count(exactTitle) != 0) {
+        c.takeChanges(true);
+    }
+    if (const auto known = c.walkedAnswers.find(exactTitle); known != c.walkedAnswers.end()) {
+        return WindowHandle{known->second};
+    }
+    Window found = 0;
+    bool walked = true;
     for (Window root : c.roots) {
-        if (Window found = c.findOn(root, exactTitle)) {
-            return WindowHandle{found};
+        bool walkedThere = false;
+        found = c.findOn(root, exactTitle, walkedThere);
+        walked = walked && walkedThere;
+        if (found) {
+            break;
         }
     }
-    return {};
+    if (walked) {
+        c.walkedAnswers[exactTitle] = found;
+    }
+    return WindowHandle{found};
 }
 
 WindowHandle X11WindowSystem::foregroundWindow() {
-    const Connection& c = *m_connection;
+    Connection& c = *m_connection;
     ErrorTrap trap;
     const Window root = c.focusedRoot();
     // A window manager that keeps no active-window record, or none that still runs (its check

@@ -17,8 +17,6 @@ namespace mv::test {
 
 class OwnXvfb {
   public:
-    // Starts Xvfb with these arguments (its screens) on a free display number; display() is
-    // nullptr when it did not come up.
     // Starts Xvfb with these arguments (its screens); display() is nullptr when it did not
     // come up. Xvfb picks a free display number itself and writes it to a pipe: tests started
     // side by side never race for one number, nor connect to each other's server.

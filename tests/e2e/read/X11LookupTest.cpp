@@ -6,7 +6,10 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "OwnXvfb.h"
@@ -132,6 +135,70 @@ TEST(X11Lookup, WithoutClientListTheTreeWalkFindsTheClientOfEachTopLevel) {
     for (const Case& c : cases) {
         Tree tree(xvfb.display(), c.windows);
         EXPECT_EQ(windows->findWindow(c.lookFor).id, tree[c.expected]) << c.what;
+    }
+}
+
+// The watch looks the game up several times a second, and the lookup keeps what its walk found
+// for as long as nothing changes: every change made since must show in the next answer.
+TEST(X11Lookup, EachChangeSinceTheLastLookupShowsInTheNext) {
+    test::OwnXvfb xvfb{{"-screen", "0", "640x480x24"}};
+    Display* display = xvfb.display();
+    ASSERT_NE(display, nullptr) << "Xvfb did not start on " << xvfb.name();
+    auto windows = X11WindowSystem::open(xvfb.name());
+    ASSERT_TRUE(windows);
+    const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom wmState = XInternAtom(display, "WM_STATE", False);
+    auto rename = [&](Window w, const std::string& title) {
+        XStoreName(display, w, title.c_str());
+        XChangeProperty(display, w, netWmName, XInternAtom(display, "UTF8_STRING", False), 8,
+                        PropModeReplace, reinterpret_cast<const unsigned char*>(title.data()),
+                        static_cast<int>(title.size()));
+    };
+    // From the bottom: 0, a plain window of the game's title; 1, a frame holding 2, the game's
+    // marked client; 3, a frame holding 4, another client; 5, an unmapped helper of the game's
+    // title; 6 and 7, plain windows, 7 with a Latin-1 WM_NAME alone. 2 is found.
+    const std::vector<PlannedWindow> desktop = {{-1, kGame},           {-1, ""},
+                                                {1, kGame, kMarked},   {-1, ""},
+                                                {3, "other", kMarked}, {-1, kGame, kUnmapped},
+                                                {-1, "plain"},         {-1, "latin", kLatin1Only}};
+    struct Change {
+        const char* what;
+        std::function<void(const Tree&)> make;
+        int expected;
+        bool afterPause = false;  // the lookup before the change comes after a pause
+    };
+    const Change changes[] = {
+        {"nothing changed", [](const Tree&) {}, 2},
+        {"the game renamed", [&](const Tree& t) { rename(t[2], "renamed"); }, 0},
+        {"a window above renamed to the game's title", [&](const Tree& t) { rename(t[6], kGame); },
+         6},
+        {"a WM_NAME alone renamed", [&](const Tree& t) { XStoreName(display, t[7], kGame); }, 7},
+        {"the game's mark taken away",
+         [&](const Tree& t) { XDeleteProperty(display, t[2], wmState); }, 0},
+        {"the helper mapped", [&](const Tree& t) { XMapWindow(display, t[5]); }, 5},
+        {"the plain window raised", [&](const Tree& t) { XRaiseWindow(display, t[0]); }, 0},
+        {"the game's client destroyed", [&](const Tree& t) { XDestroyWindow(display, t[2]); }, 0},
+        {"the game's client moved into the other frame, below its client",
+         [&](const Tree& t) {
+             XReparentWindow(display, t[2], t[3], 0, 0);
+             XLowerWindow(display, t[2]);
+         },
+         0},
+        {"the game renamed after a pause", [&](const Tree& t) { rename(t[2], "renamed"); }, 0,
+         true},
+    };
+    for (const Change& change : changes) {
+        Tree tree(display, desktop);
+        // Twice: from the second lookup of a quick series on, the answer is kept.
+        ASSERT_EQ(windows->findWindow(kGame).id, tree[2]) << change.what;
+        ASSERT_EQ(windows->findWindow(kGame).id, tree[2]) << change.what;
+        if (change.afterPause) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+            ASSERT_EQ(windows->findWindow(kGame).id, tree[2]) << change.what;
+        }
+        change.make(tree);
+        XSync(display, False);
+        EXPECT_EQ(windows->findWindow(kGame).id, tree[change.expected]) << change.what;
     }
 }
 
