@@ -6,6 +6,7 @@
 #include "app/DateTime.h"
 #include "app/Paths.h"
 #include "app/TextFile.h"
+#include "platform/FileSystem.h"
 
 namespace mv {
 
@@ -23,9 +24,13 @@ void writeEntry(const DebugSink& sink, const std::string& stamp, std::string_vie
     if (!exists) {
         mode = LineMode::Create;
     } else if (newFile == 1) {
-        // The previous run's log is never lost: when no backup can be made (a full disk), the
-        // new run goes on below it after a line that says so.
-        Status backup = copyFile(path, joinPath(sink.debugFolder(), kDebugBackupName));
+        // The previous run's log becomes the backup: renamed where both are plain files of
+        // ours, copied otherwise (a link, another owner, a read-only backup). It is never
+        // lost: when no backup can be made (a full disk), the new run goes on below it after
+        // a line that says so.
+        const std::string backupPath = joinPath(sink.debugFolder(), kDebugBackupName);
+        Status backup =
+            files::moveAsideEmptied(path, backupPath) == 0 ? Status() : copyFile(path, backupPath);
         if (backup.ok()) {
             mode = LineMode::Create;
         } else {

@@ -26,7 +26,7 @@ inline constexpr const char* kDebugLogName = "debug.txt";
 inline constexpr const char* kDebugBackupName = "debugBackUp.txt";
 
 // Writes NowText() + " " + text + CR LF to the program folder's debug.txt. newFile = 1 starts
-// a new log: an existing one is first copied over debugBackUp.txt. Any other value appends
+// a new log: an existing one first becomes debugBackUp.txt. Any other value appends
 // (and creates a missing log without a backup). Never fails visibly: a log that cannot be
 // written is not reported anywhere.
 void DebugLog(const DebugSink& sink, std::string_view text, int newFile = 0);

@@ -60,6 +60,14 @@ int replacementTarget(const std::string& path, std::string& target);
 // Moves from over to in one step, replacing an existing to.
 int replace(const std::string& from, const std::string& to);
 int remove(const std::string& path);
+// The cheap form of copying path over aside and then emptying path, for a file that only ever
+// grows by appends: path is renamed over aside, and an empty file with path's mode takes its
+// place. Done only where that ends as the copy would: both are regular files with one name
+// each (no links), owned by this process's user with the same mode and group, and both may be
+// replaced. Otherwise nothing changes and the result is an error (always so on Windows, where
+// the copy is the only way). Once path is renamed the call has succeeded: aside holds path's
+// bytes, and path is empty or, where its empty file could not be put in place, missing.
+int moveAsideEmptied(const std::string& path, const std::string& aside);
 // Makes the entries of a folder (a finished replace) durable, where the system needs that.
 void syncFolder(const std::string& path);
 

@@ -204,6 +204,51 @@ int remove(const std::string& path) {
     return ::unlink(path.c_str()) == 0 ? 0 : errno;
 }
 
+int moveAsideEmptied(const std::string& path, const std::string& aside) {
+    struct stat log;
+    struct stat old;
+    if (::lstat(path.c_str(), &log) != 0 || ::lstat(aside.c_str(), &old) != 0) {
+        return errno;
+    }
+    const auto plain = [](const struct stat& st) {
+        return S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid();
+    };
+    if (!plain(log) || !plain(old) || log.st_mode != old.st_mode || log.st_gid != old.st_gid) {
+        return ENOTSUP;
+    }
+    if (int n = mayReplace(path); n || (n = mayReplace(aside))) {
+        return n;
+    }
+    // The empty file is made first: where it would not get path's mode and group, nothing
+    // has changed yet.
+    std::string fresh;
+    {
+        File file;
+        if (int n = file.createTemporary(path, fresh)) {
+            return n;
+        }
+        struct stat made;
+        const bool alike = ::stat(fresh.c_str(), &made) == 0 && made.st_mode == log.st_mode &&
+                           made.st_gid == log.st_gid;
+        if (int n = file.close(); n || !alike) {
+            ::unlink(fresh.c_str());
+            return n ? n : ENOTSUP;
+        }
+    }
+    if (::rename(path.c_str(), aside.c_str()) != 0) {
+        const int n = errno;
+        ::unlink(fresh.c_str());
+        return n;
+    }
+    // No bytes moved and none need syncing: at every moment the old bytes are under one of
+    // the two names. The empty file that cannot take its place is made again by the next
+    // write to path.
+    if (::rename(fresh.c_str(), path.c_str()) != 0) {
+        ::unlink(fresh.c_str());
+    }
+    return 0;
+}
+
 void syncFolder(const std::string& path) {
     int dir = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {

@@ -12,6 +12,7 @@
 #include "app/TextFile.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestFolder.h"
+#include "unit/app/PreviousLogKept.h"
 
 // The file rules where POSIX itself brings the case about: a full disk (a file size limit),
 // FIFOs and devices where a file belongs, permission bits, and writers killed by a signal.
@@ -101,32 +102,123 @@ TEST(TextFile, KilledWritesLeaveTheFileWholeAndNoTemporaryFiles) {
     EXPECT_EQ(names(dir.path()), std::vector<std::string>{"MV2KConfig.ini"});
 }
 
-// The debug log on a full disk: nothing can be written, and the previous run's log stays. So
-// does an older backup, whole; without one, none appears, and no temporary file is left.
+// The debug log on a full disk. Where the older backup is a plain file of ours, the previous
+// run's log is renamed over it (nothing needs room) and the log starts afresh. Otherwise it is
+// copied, which the full disk stops: the previous log stays, and so does an older backup,
+// whole, behind its link; without one, none appears. No temporary file is left either way.
 TEST(DebugLog, APreviousLogOnAFullDiskIsKept) {
+    enum class Backup { None, Plain, Linked };
     const std::string previousRun = "2007/03/08 10:00:00 " + std::string(300, 'p') + "\r\n";
     const std::string olderBackup = "2007/03/07 10:00:00 " + std::string(50, 'o') + "\r\n";
-    for (bool backedUp : {true, false}) {
-        SCOPED_TRACE(backedUp ? "an older backup" : "no backup");
+    const std::string firstEntry = "2007/03/09 21:05:07 Starting Program  Mirvalto\r\n";
+    const struct {
+        const char* name;
+        Backup backup;
+        std::string log, kept;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"no backup", Backup::None, previousRun, "", {"debug.txt"}},
+        {"a plain backup",
+         Backup::Plain,
+         firstEntry,
+         previousRun,
+         {"debug.txt", "debugBackUp.txt"}},
+        {"a backup behind a link",
+         Backup::Linked,
+         previousRun,
+         olderBackup,
+         {"debug.txt", "debugBackUp.txt", "older.txt"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         test::TestFolder dir;
         test::FakeApp t(dir.path());
         writeBytes(dir.file("debug.txt"), previousRun);
-        if (backedUp) {
+        if (c.backup == Backup::Plain) {
             writeBytes(dir.file("debugBackUp.txt"), olderBackup);
+        } else if (c.backup == Backup::Linked) {
+            writeBytes(dir.file("older.txt"), olderBackup);
+            std::filesystem::create_symlink("older.txt", dir.file("debugBackUp.txt"));
         }
         {
             test::FileSizeLimit full(100);
             DebugLog(t.app, "Starting Program  Mirvalto", 1);
         }
-        EXPECT_EQ(readBytes(dir.file("debug.txt")), previousRun);
-        if (backedUp) {
-            EXPECT_EQ(readBytes(dir.file("debugBackUp.txt")), olderBackup);
+        EXPECT_EQ(readBytes(dir.file("debug.txt")), c.log);
+        if (c.backup != Backup::None) {
+            EXPECT_EQ(readBytes(dir.file("debugBackUp.txt")), c.kept);
         }
-        const std::vector<std::string> kept =
-            backedUp ? std::vector<std::string>{"debug.txt", "debugBackUp.txt"}
-                     : std::vector<std::string>{"debug.txt"};
-        EXPECT_EQ(names(dir.path()), kept);
+        EXPECT_EQ(names(dir.path()), c.names);
     }
+}
+
+// The previous run's log becomes the backup byte for byte, renamed where both are plain files
+// of ours with the same mode, copied otherwise: then the backup keeps its link and its mode,
+// and another name of the log sees the new run. The log keeps its mode either way.
+TEST(DebugLog, ThePreviousLogBecomesTheBackupByRenameOrByCopy) {
+    namespace fs = std::filesystem;
+    enum class Setup { Plain, BackupLinked, BackupMode, LogLinked };
+    const std::string previousRun = "2007/03/08 10:00:00 previous run\r\n";
+    const std::string firstEntry = "2007/03/09 21:05:07 Starting Program  Mirvalto\r\n";
+    const fs::perms logMode =
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    const fs::perms ownOnly = fs::perms::owner_read | fs::perms::owner_write;
+    const struct {
+        const char* name;
+        Setup setup;
+        bool renamed;
+    } cases[] = {
+        {"both plain", Setup::Plain, true},
+        {"the backup a link", Setup::BackupLinked, false},
+        {"the backup of another mode", Setup::BackupMode, false},
+        {"the log with a second name", Setup::LogLinked, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TestFolder dir;
+        test::FakeApp t(dir.path());
+        const std::string log = dir.file("debug.txt");
+        const std::string backup = dir.file("debugBackUp.txt");
+        writeBytes(log, previousRun);
+        fs::permissions(log, logMode);
+        std::string backupFile = backup;
+        if (c.setup == Setup::BackupLinked) {
+            backupFile = dir.file("older.txt");
+            fs::create_symlink("older.txt", backup);
+        }
+        writeBytes(backupFile, "an older backup");
+        fs::permissions(backupFile, c.setup == Setup::BackupMode ? ownOnly : logMode);
+        if (c.setup == Setup::LogLinked) {
+            fs::create_hard_link(log, dir.file("second-name.txt"));
+        }
+        struct stat before;
+        ASSERT_EQ(::stat(log.c_str(), &before), 0);
+
+        DebugLog(t.app, "Starting Program  Mirvalto", 1);
+
+        EXPECT_EQ(readBytes(backup), previousRun);
+        EXPECT_EQ(readBytes(log), firstEntry);
+        EXPECT_EQ(fs::status(log).permissions(), logMode);
+        EXPECT_EQ(fs::status(backupFile).permissions(),
+                  c.setup == Setup::BackupMode ? ownOnly : logMode);
+        EXPECT_EQ(fs::is_symlink(backup), c.setup == Setup::BackupLinked);
+        if (c.setup == Setup::LogLinked) {
+            EXPECT_EQ(readBytes(dir.file("second-name.txt")), firstEntry);
+        }
+        struct stat after;
+        ASSERT_EQ(::stat(backup.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino == before.st_ino, c.renamed);
+        EXPECT_FALSE(fs::exists(log + ".tmp"));
+    }
+}
+
+// A read-only backup is not replaced, by rename no more than by copy.
+TEST(DebugLog, AReadOnlyBackupIsNotReplaced) {
+    test::TestFolder dir;
+    writeBytes(dir.file("debugBackUp.txt"), "an older backup");
+    std::filesystem::permissions(dir.file("debugBackUp.txt"), std::filesystem::perms::owner_read);
+    test::expectThePreviousLogKept(dir);
+    EXPECT_EQ(readBytes(dir.file("debugBackUp.txt")), "an older backup");
 }
 
 }  // namespace
