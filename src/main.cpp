@@ -17,6 +17,7 @@
 #include "commands/OneShotCommands.h"
 #include "commands/Usage.h"
 #include "startup/Startup.h"
+#include "startup/SystemFileProbe.h"
 #include "platform/Desktop.h"
 #include "platform/FileSystem.h"
 #include "platform/PlatformLoader.h"
@@ -93,6 +94,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::unique_ptr<mv::Platform> platform = mv::loadPlatform({}, {}, std::move(desktop));
+    const mv::StartupServices system = platform->startupServices();
+    // The libraries the start checks for are loaded while its first windows are built.
+    mv::SystemFileProbe libraries(system.libraries);
+    mv::StartupServices services{system.instanceGuard, system.tempFolder, libraries};
     mv::FormPopup popup(app);
     const std::unique_ptr<mv::DesktopNotifications> notifications = mv::systemNotifications();
     app.ports.clock = &clock;
@@ -101,7 +106,6 @@ int main(int argc, char** argv) {
     app.ports.notifications = notifications.get();
     platform->fillPorts(app.ports);
 
-    mv::StartupServices services = platform->startupServices();
     if (!mv::runStartup(app, services)) {
         return 1;
     }

@@ -8,6 +8,7 @@
 
 #include "run/App.h"
 #include "startup/LogOperatingInformation.h"
+#include "startup/SystemFileProbe.h"
 #include "app/TextFile.h"
 #include "config/ConfigReader.h"
 #include "platform/FileSystem.h"
@@ -178,49 +179,74 @@ class BrokenLibraryLoader : public LibraryLoader {
     bool canLoad(const std::string&) override { throw std::runtime_error("loader broken"); }
 };
 
+// The check asks the loader itself or the probe that loaded the libraries ahead over it: the
+// start goes alike.
 TEST(RunStartup, AFailingStepIsSkippedAndEndsInOneErrorTrapLine) {
-    test::TestFolder folder;
-    test::ProgramRun run(folder.path());
-    BrokenLibraryLoader broken;
-    StartupServices services{run.guard, run.temp, broken};
-    ASSERT_TRUE(runStartup(run.app, services));
-    const auto log = run.logEntries();
-    ASSERT_GE(log.size(), 3u);
-    EXPECT_EQ(std::count_if(log.begin(), log.end(),
-                            [](const std::string& l) { return l.starts_with("Result of"); }),
-              0);
-    // The configuration is still read, and the trap line closes the start-up.
-    EXPECT_TRUE(fs::exists(folder.file(kConfigFileName)));
-    EXPECT_EQ(log[log.size() - 2], "Reading ConfigFile ･･･ End ");
-    EXPECT_EQ(log.back(), "Error Trap : Main : CODE1000  loader broken");
+    for (bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "loaded ahead" : "loaded by the check");
+        test::TestFolder folder;
+        test::ProgramRun run(folder.path());
+        BrokenLibraryLoader broken;
+        SystemFileProbe probe(broken);
+        StartupServices services{run.guard, run.temp,
+                                 ahead ? static_cast<LibraryLoader&>(probe) : broken};
+        ASSERT_TRUE(runStartup(run.app, services));
+        const auto log = run.logEntries();
+        ASSERT_GE(log.size(), 3u);
+        EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                                [](const std::string& l) { return l.starts_with("Result of"); }),
+                  0);
+        // The configuration is still read, and the trap line closes the start-up.
+        EXPECT_TRUE(fs::exists(folder.file(kConfigFileName)));
+        EXPECT_EQ(log[log.size() - 2], "Reading ConfigFile ･･･ End ");
+        EXPECT_EQ(log.back(), "Error Trap : Main : CODE1000  loader broken");
+    }
 }
 
 TEST(SystemFileCheck, ReportsEachMissingLibraryAndGoesOn) {
-    test::TestFolder folder;
     const SystemFile& fonts = systemFiles()[14];
     const std::string file(fonts.file);
-    test::ProgramRun run(folder.path(), {file});
-    SystemFileCheck(run.app, run.libraries);
-
     std::vector<std::string> table;
     for (const SystemFile& row : systemFiles()) {
         table.emplace_back(row.file);
     }
-    EXPECT_EQ(run.libraries.asked(), table);
-    EXPECT_EQ(run.logEntries(), (std::vector<std::string>{
-                                    "System File of " + file + " is Not Find ",
-                                    "Result of System File Check : A missing item ",
-                                }));
-    const auto& asked = run.questions.asked();
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].text, file +
-                                 " ファイルが見つかりませんでした。\r\n"
-                                 "ダイアログメッセージの表示が日本語バケする可能性があります。\r\n"
-                                 "問題がある場合は、" +
-                                 std::string(fonts.package) + "をインストールしてください。");
-    EXPECT_EQ(asked[0].title, "ライブラリファイルチェック");
-    EXPECT_EQ(asked[0].buttons, MsgButtons::Ok);
-    EXPECT_EQ(asked[0].icon, MsgIcon::Information);
+    for (bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "loaded ahead" : "loaded by the check");
+        test::TestFolder folder;
+        test::ProgramRun run(folder.path(), {file});
+        if (ahead) {
+            SystemFileProbe probe(run.libraries);
+            SystemFileCheck(run.app, probe);
+            // A file of the table is not asked again; one outside it is the loader's to answer.
+            EXPECT_FALSE(probe.canLoad(file));
+            EXPECT_TRUE(probe.canLoad("libother.so.1"));
+        } else {
+            SystemFileCheck(run.app, run.libraries);
+        }
+
+        // Each row once, in the table's order.
+        std::vector<std::string> asked = run.libraries.asked();
+        if (ahead) {
+            ASSERT_EQ(asked.back(), "libother.so.1");
+            asked.pop_back();
+        }
+        EXPECT_EQ(asked, table);
+        EXPECT_EQ(run.logEntries(), (std::vector<std::string>{
+                                        "System File of " + file + " is Not Find ",
+                                        "Result of System File Check : A missing item ",
+                                    }));
+        const auto& questions = run.questions.asked();
+        ASSERT_EQ(questions.size(), 1u);
+        EXPECT_EQ(questions[0].text,
+                  file +
+                      " ファイルが見つかりませんでした。\r\n"
+                      "ダイアログメッセージの表示が日本語バケする可能性があります。\r\n"
+                      "問題がある場合は、" +
+                      std::string(fonts.package) + "をインストールしてください。");
+        EXPECT_EQ(questions[0].title, "ライブラリファイルチェック");
+        EXPECT_EQ(questions[0].buttons, MsgButtons::Ok);
+        EXPECT_EQ(questions[0].icon, MsgIcon::Information);
+    }
 }
 
 TEST(SystemFileCheck, TableKeepsTheConsequenceOfEachRow) {
