@@ -25,6 +25,7 @@
 #include "platform/WindowSystem.h"
 #include "ui/FormMain.h"
 #include "ui/FormPopup.h"
+#include "ui/ProgramStyle.h"
 #include "ui/QtEndSignals.h"
 #include "ui/QtClock.h"
 #include "ui/QtDisplayLoss.h"
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
 
     mv::process::boundMemoryPools();
     QApplication qapp(argc, argv);
+    QApplication::setStyle(new mv::ProgramStyle);
     mv::installJapaneseQtTranslation();
     mv::App app;
     app.programFolder = home;

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "ui/ProgramStyle.h"
+
 namespace mv::test {
 
 // The one application object of the widget tests, on the offscreen platform.
@@ -12,7 +14,10 @@ inline QApplication& qtApp() {
     static char* argv[] = {name, nullptr};
     static QApplication* app = [] {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        return new QApplication(argc, argv);
+        auto* app = new QApplication(argc, argv);
+        // The program's style, as its windows have it.
+        QApplication::setStyle(new ProgramStyle);
+        return app;
     }();
     return *app;
 }
