@@ -98,19 +98,19 @@ struct X11WindowSystem::Connection {
     // awaited, where Xlib waits for each.
     xcb_connection_t* xcb = nullptr;
 
-    // Where no window manager lists its clients, the tree walk's answers stay good until one of
-    // the windows it went through changes: each of them (and each root) tells this connection
-    // of its children's coming, going, mapping and restacking, and of its own properties. Only
-    // while lookups come often: the server would otherwise keep the changes told for a
-    // connection that reads them rarely.
+    // A lookup's answer stays good until one of the windows it asked about changes: each of
+    // them tells this connection of its own properties and of its going; the roots and the
+    // windows a tree walk went through also of their children's coming, going, mapping,
+    // restacking and reparenting. Only while lookups come often: the server would otherwise
+    // keep the changes told for a connection that reads them rarely.
     std::unordered_set<Window> watched;
-    std::map<std::string, Window> walkedAnswers;  // title looked for: the window found, or 0
+    std::map<std::string, Window> keptAnswers;  // title looked for: the window found, or 0
     std::chrono::steady_clock::time_point lastLookup;
     bool watching = false;  // the lookups come often enough
     static constexpr std::chrono::seconds kOftenEnough{2};
-    static constexpr std::uint32_t kWatchMask = XCB_EVENT_MASK_STRUCTURE_NOTIFY |
-                                                XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY |
-                                                XCB_EVENT_MASK_PROPERTY_CHANGE;
+    static constexpr std::uint32_t kClientMask =
+        XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+    static constexpr std::uint32_t kTreeMask = kClientMask | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
 
     ~Connection() {
         if (display) {
@@ -196,26 +196,34 @@ struct X11WindowSystem::Connection {
                                 maxLongs);
     }
 
-    // From now on the server tells this connection of the window's changes (see watched). Sent
-    // checked: a window gone meanwhile gives an error of this request, not one for Xlib.
-    xcb_void_cookie_t watchRequest(Window window) const {
-        const std::uint32_t mask = kWatchMask;
+    // While watching, a window not watched yet is from now on (see watched): sent before the
+    // window is read, so that a change after the reading is told. Checked: a window gone
+    // meanwhile gives an error of this request, not one for Xlib.
+    std::optional<xcb_void_cookie_t> watchRequest(Window window, std::uint32_t mask) const {
+        if (!watching || watched.count(window) != 0) {
+            return std::nullopt;
+        }
         return xcb_change_window_attributes_checked(xcb, static_cast<xcb_window_t>(window),
                                                     XCB_CW_EVENT_MASK, &mask);
     }
 
-    // Whether the server took a watchRequest; asked once a later request's answer is in, it
-    // costs no round trip.
-    bool watchTaken(xcb_void_cookie_t cookie) const {
-        xcb_generic_error_t* error = xcb_request_check(xcb, cookie);
-        const bool taken = error == nullptr;
-        std::free(error);
-        return taken;
+    // Whether the window is watched now; asked once a later request's answer is in, it costs no
+    // round trip.
+    bool watchTaken(const std::optional<xcb_void_cookie_t>& request, Window window) {
+        if (request) {
+            xcb_generic_error_t* error = xcb_request_check(xcb, *request);
+            if (!error) {
+                watched.insert(window);
+            }
+            std::free(error);
+        }
+        return watched.count(window) != 0;
     }
 
-    // Whether a change told may change what a walk finds: a window's coming, going, mapping,
-    // moving in the stack or being reparented, a title or mark, or a window manager's arrival.
-    bool mattersToWalks(const XEvent& event) const {
+    // Whether a change told may change what a lookup finds: a window's coming, going, mapping,
+    // moving in the stack or being reparented, a title or mark, a window manager's arrival or a
+    // change of its client list.
+    bool mattersToLookups(const XEvent& event) const {
         switch (event.type) {
             case PropertyNotify: {
                 const Atom name = event.xproperty.atom;
@@ -236,8 +244,8 @@ struct X11WindowSystem::Connection {
         }
     }
 
-    // Reads the changes told since the last look and forgets the walks' answers when one of
-    // them matters. With settle, a round trip first makes sure that every change the server
+    // Reads the changes told since the last look and forgets the answers kept when one of them
+    // matters. With settle, a round trip first makes sure that every change the server
     // made up to now has been told.
     void takeChanges(bool settle) {
         if (settle) {
@@ -250,8 +258,8 @@ struct X11WindowSystem::Connection {
                 if (event.type == DestroyNotify) {
                     watched.erase(event.xdestroywindow.window);
                 }
-                if (mattersToWalks(event)) {
-                    walkedAnswers.clear();
+                if (mattersToLookups(event)) {
+                    keptAnswers.clear();
                 }
             }
         }
@@ -267,7 +275,7 @@ struct X11WindowSystem::Connection {
                          .sequence);
         }
         watched.clear();
-        walkedAnswers.clear();
+        keptAnswers.clear();
     }
 
     // The answer in the form property() gives; nullopt for a property that is not there or a
@@ -438,9 +446,8 @@ struct X11WindowSystem::Connection {
             std::vector<Requests> asked;
             for (std::size_t i : fresh) {
                 const Window w = nodes[i].window;
-                const bool toWatch = exactTitle && watching && watched.count(w) == 0;
                 asked.push_back(
-                    {i, toWatch ? std::optional(watchRequest(w)) : std::nullopt,
+                    {i, exactTitle ? watchRequest(w, kTreeMask) : std::nullopt,
                      xcb_query_tree(xcb, static_cast<xcb_window_t>(w)),
                      exactTitle ? ask(w, netWmName, longs) : xcb_get_property_cookie_t{},
                      nodes[i].topLevel ? std::nullopt : std::optional(ask(w, wmState, 0))});
@@ -463,9 +470,7 @@ struct X11WindowSystem::Connection {
                     nodes[i].marked = answer(*r.state).has_value();
                 }
                 const std::vector<Window> children = childrenTopFirst(r.tree);
-                if (r.watch && watchTaken(*r.watch)) {
-                    watched.insert(nodes[i].window);
-                }
+                watchTaken(r.watch, nodes[i].window);
                 // Below a marked window nothing counts; a top-level's children are asked
                 // along with its mark, and go no further when it has one.
                 const Node& parent = nodes[nodes[i].parent];
@@ -540,31 +545,39 @@ struct X11WindowSystem::Connection {
     // answers when two windows share a title. A window manager lists its clients (the windows
     // it marked with WM_STATE): a few round trips whatever the number of windows. Without one,
     // the tree is walked a level at a time. A window manager that exited leaves its check
-    // window's id behind on the root: the check window must name itself. walked tells whether
-    // the answer came from the walk, whose answers are kept until a change is told.
-    Window findOn(Window root, const std::string& exactTitle, bool& walked) {
+    // window's id behind on the root: the check window must name itself. keepable tells
+    // whether every window the answer depends on is watched.
+    Window findOn(Window root, const std::string& exactTitle, bool& keepable) {
+        const auto rootWatch = watchRequest(root, kTreeMask);
         auto checkRequest = ask(root, netSupportingWmCheck, 1);
         auto listRequest = ask(root, netClientListStacking);
         auto treeRequest = xcb_query_tree(xcb, static_cast<xcb_window_t>(root));
         const Window check = windowIn(answer(checkRequest));
         auto clients = clientsTopFirst(answer(listRequest));
-        std::vector<Window> topLevels = childrenTopFirst(treeRequest);
-        walked = false;
+        const std::vector<Window> topLevels = childrenTopFirst(treeRequest);
+        keepable = watchTaken(rootWatch, root);
         if (check != 0 && clients) {
             const std::uint32_t longs = longsToCompare(exactTitle);
+            const auto checkWatch = watchRequest(check, kClientMask);
             auto checkAgain = ask(check, netSupportingWmCheck, 1);
+            std::vector<std::optional<xcb_void_cookie_t>> clientWatches;
             std::vector<xcb_get_property_cookie_t> utf8Requests;
+            clientWatches.reserve(clients->size());
             utf8Requests.reserve(clients->size());
             for (Window client : *clients) {
+                clientWatches.push_back(watchRequest(client, kClientMask));
                 utf8Requests.push_back(ask(client, netWmName, longs));
             }
             std::vector<std::optional<std::string>> titles;
             titles.reserve(clients->size());
-            for (auto request : utf8Requests) {
-                titles.push_back(utf8Title(request));
+            for (std::size_t i = 0; i < clients->size(); ++i) {
+                titles.push_back(utf8Title(utf8Requests[i]));
+                keepable = watchTaken(clientWatches[i], (*clients)[i]) && keepable;
             }
             titlesFromNames(*clients, titles, longs);
-            if (windowIn(answer(checkAgain)) == check) {
+            const bool runs = windowIn(answer(checkAgain)) == check;
+            keepable = watchTaken(checkWatch, check) && keepable;
+            if (runs) {
                 for (std::size_t i = 0; i < clients->size(); ++i) {
                     if (titles[i] == exactTitle) {
                         return (*clients)[i];
@@ -573,16 +586,6 @@ struct X11WindowSystem::Connection {
                 return 0;
             }
         }
-        if (watching && watched.count(root) == 0) {
-            // Told of the top-levels' changes from now on, and asked again: one that came
-            // meanwhile is among them.
-            const auto watchRoot = watchRequest(root);
-            topLevels = childrenTopFirst(xcb_query_tree(xcb, static_cast<xcb_window_t>(root)));
-            if (watchTaken(watchRoot)) {
-                watched.insert(root);
-            }
-        }
-        walked = watched.count(root) != 0;
         for (Window client : clientsOf(topLevels, &exactTitle)) {
             if (client != 0) {
                 return client;
@@ -707,8 +710,8 @@ X11WindowSystem::~X11WindowSystem() = default;
 WindowHandle X11WindowSystem::findWindow(const std::string& exactTitle) {
     Connection& c = *m_connection;
     ErrorTrap trap;
-    // The watch asks several times a second on a desktop that mostly stands still: a walk's
-    // answer costs a round trip for as long as nothing it went through changes.
+    // The watch asks several times a second on a desktop that mostly stands still: an answer
+    // costs a round trip for as long as nothing it depends on changes.
     const auto now = std::chrono::steady_clock::now();
     c.watching = now - c.lastLookup <= Connection::kOftenEnough;
     c.lastLookup = now;
@@ -717,24 +720,24 @@ WindowHandle X11WindowSystem::findWindow(const std::string& exactTitle) {
     }
     // A change already told needs no round trip to be known.
     c.takeChanges(false);
-    if (c.walkedAnswers.count(exactTitle) != 0) {
+    if (c.keptAnswers.count(exactTitle) != 0) {
         c.takeChanges(true);
     }
-    if (const auto known = c.walkedAnswers.find(exactTitle); known != c.walkedAnswers.end()) {
+    if (const auto known = c.keptAnswers.find(exactTitle); known != c.keptAnswers.end()) {
         return WindowHandle{known->second};
     }
     Window found = 0;
-    bool walked = true;
+    bool keepable = true;
     for (Window root : c.roots) {
-        bool walkedThere = false;
-        found = c.findOn(root, exactTitle, walkedThere);
-        walked = walked && walkedThere;
+        bool keepableThere = false;
+        found = c.findOn(root, exactTitle, keepableThere);
+        keepable = keepable && keepableThere;
         if (found) {
             break;
         }
     }
-    if (walked) {
-        c.walkedAnswers[exactTitle] = found;
+    if (keepable) {
+        c.keptAnswers[exactTitle] = found;
     }
     return WindowHandle{found};
 }

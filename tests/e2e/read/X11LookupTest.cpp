@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -138,22 +139,60 @@ TEST(X11Lookup, WithoutClientListTheTreeWalkFindsTheClientOfEachTopLevel) {
     }
 }
 
-// The watch looks the game up several times a second, and the lookup keeps what its walk found
-// for as long as nothing changes: every change made since must show in the next answer.
-TEST(X11Lookup, EachChangeSinceTheLastLookupShowsInTheNext) {
-    test::OwnXvfb xvfb{{"-screen", "0", "640x480x24"}};
-    Display* display = xvfb.display();
-    ASSERT_NE(display, nullptr) << "Xvfb did not start on " << xvfb.name();
-    auto windows = X11WindowSystem::open(xvfb.name());
-    ASSERT_TRUE(windows);
-    const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
-    const Atom wmState = XInternAtom(display, "WM_STATE", False);
-    auto rename = [&](Window w, const std::string& title) {
+// The watch looks the game up several times a second, and the lookup keeps what it found for as
+// long as nothing changes: every change made since must show in the next answer.
+class KeptAnswers : public ::testing::Test {
+  protected:
+    struct Change {
+        const char* what;
+        std::function<void(const Tree&)> make;
+        int expected;
+        bool afterPause = false;  // the lookup before the change comes after a pause
+    };
+
+    void SetUp() override {
+        ASSERT_NE(display, nullptr) << "Xvfb did not start on " << xvfb.name();
+        windows = X11WindowSystem::open(xvfb.name());
+        ASSERT_TRUE(windows);
+    }
+
+    void rename(Window w, const std::string& title) const {
         XStoreName(display, w, title.c_str());
         XChangeProperty(display, w, netWmName, XInternAtom(display, "UTF8_STRING", False), 8,
                         PropModeReplace, reinterpret_cast<const unsigned char*>(title.data()),
                         static_cast<int>(title.size()));
-    };
+    }
+
+    // On a fresh desktop for each change, made ready by prepare: found is what the lookups find
+    // before the change, the change's own expected what the lookup finds after it.
+    void expectEachShows(const std::vector<PlannedWindow>& desktop,
+                         const std::function<void(const Tree&)>& prepare, int found,
+                         const std::vector<Change>& changes) const {
+        for (const Change& change : changes) {
+            Tree tree(display, desktop);
+            prepare(tree);
+            XSync(display, False);
+            // Twice: from the second lookup of a quick series on, the answer is kept.
+            ASSERT_EQ(windows->findWindow(kGame).id, tree[found]) << change.what;
+            ASSERT_EQ(windows->findWindow(kGame).id, tree[found]) << change.what;
+            if (change.afterPause) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+                ASSERT_EQ(windows->findWindow(kGame).id, tree[found]) << change.what;
+            }
+            change.make(tree);
+            XSync(display, False);
+            EXPECT_EQ(windows->findWindow(kGame).id, tree[change.expected]) << change.what;
+        }
+    }
+
+    test::OwnXvfb xvfb{{"-screen", "0", "640x480x24"}};
+    Display* display = xvfb.display();
+    std::unique_ptr<X11WindowSystem> windows;
+    const Atom netWmName = display ? XInternAtom(display, "_NET_WM_NAME", False) : 0;
+    const Atom wmState = display ? XInternAtom(display, "WM_STATE", False) : 0;
+};
+
+TEST_F(KeptAnswers, WithoutClientListEachChangeShowsInTheNextLookup) {
     // From the bottom: 0, a plain window of the game's title; 1, a frame holding 2, the game's
     // marked client; 3, a frame holding 4, another client; 5, an unmapped helper of the game's
     // title; 6 and 7, plain windows, 7 with a Latin-1 WM_NAME alone. 2 is found.
@@ -161,45 +200,77 @@ TEST(X11Lookup, EachChangeSinceTheLastLookupShowsInTheNext) {
                                                 {1, kGame, kMarked},   {-1, ""},
                                                 {3, "other", kMarked}, {-1, kGame, kUnmapped},
                                                 {-1, "plain"},         {-1, "latin", kLatin1Only}};
-    struct Change {
-        const char* what;
-        std::function<void(const Tree&)> make;
-        int expected;
-        bool afterPause = false;  // the lookup before the change comes after a pause
+    expectEachShows(
+        desktop, [](const Tree&) {}, 2,
+        {
+            {"nothing changed", [](const Tree&) {}, 2},
+            {"the game renamed", [&](const Tree& t) { rename(t[2], "renamed"); }, 0},
+            {"a window above renamed to the game's title",
+             [&](const Tree& t) { rename(t[6], kGame); }, 6},
+            {"a WM_NAME alone renamed", [&](const Tree& t) { XStoreName(display, t[7], kGame); },
+             7},
+            {"the game's mark taken away",
+             [&](const Tree& t) { XDeleteProperty(display, t[2], wmState); }, 0},
+            {"the helper mapped", [&](const Tree& t) { XMapWindow(display, t[5]); }, 5},
+            {"the plain window raised", [&](const Tree& t) { XRaiseWindow(display, t[0]); }, 0},
+            {"the game's client destroyed", [&](const Tree& t) { XDestroyWindow(display, t[2]); },
+             0},
+            {"the game's client moved into the other frame, below its client",
+             [&](const Tree& t) {
+                 XReparentWindow(display, t[2], t[3], 0, 0);
+                 XLowerWindow(display, t[2]);
+             },
+             0},
+            {"the game renamed after a pause", [&](const Tree& t) { rename(t[2], "renamed"); }, 0,
+             true},
+        });
+}
+
+TEST_F(KeptAnswers, WithClientListEachChangeShowsInTheNextLookup) {
+    const Window root = display ? DefaultRootWindow(display) : 0;
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    const Atom list = XInternAtom(display, "_NET_CLIENT_LIST_STACKING", False);
+    auto point = [&](Window on, Atom name, const std::vector<Window>& to) {
+        std::vector<long> ids(to.begin(), to.end());
+        XChangeProperty(display, on, name, XA_WINDOW, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(ids.data()),
+                        static_cast<int>(ids.size()));
     };
-    const Change changes[] = {
-        {"nothing changed", [](const Tree&) {}, 2},
-        {"the game renamed", [&](const Tree& t) { rename(t[2], "renamed"); }, 0},
-        {"a window above renamed to the game's title", [&](const Tree& t) { rename(t[6], kGame); },
-         6},
-        {"a WM_NAME alone renamed", [&](const Tree& t) { XStoreName(display, t[7], kGame); }, 7},
-        {"the game's mark taken away",
-         [&](const Tree& t) { XDeleteProperty(display, t[2], wmState); }, 0},
-        {"the helper mapped", [&](const Tree& t) { XMapWindow(display, t[5]); }, 5},
-        {"the plain window raised", [&](const Tree& t) { XRaiseWindow(display, t[0]); }, 0},
-        {"the game's client destroyed", [&](const Tree& t) { XDestroyWindow(display, t[2]); }, 0},
-        {"the game's client moved into the other frame, below its client",
-         [&](const Tree& t) {
-             XReparentWindow(display, t[2], t[3], 0, 0);
-             XLowerWindow(display, t[2]);
-         },
-         0},
-        {"the game renamed after a pause", [&](const Tree& t) { rename(t[2], "renamed"); }, 0,
-         true},
+    // Marked clients 0 and 1 with the game's title, and 2, stacked on the screen in this
+    // order; the window manager's list, 1, 0, 2 from the bottom, and 4, its check window (in
+    // 3, so that it can go before the desktop): the list finds 0, the stacking alone 1.
+    const std::vector<PlannedWindow> desktop = {{-1, kGame, kMarked},
+                                                {-1, kGame, kMarked},
+                                                {-1, "plain", kMarked},
+                                                {-1, "", kUnmapped},
+                                                {3, "", kUnmapped}};
+    auto manage = [&](const Tree& t) {
+        point(t[4], check, {t[4]});
+        point(root, check, {t[4]});
+        point(root, list, {t[1], t[0], t[2]});
     };
-    for (const Change& change : changes) {
-        Tree tree(display, desktop);
-        // Twice: from the second lookup of a quick series on, the answer is kept.
-        ASSERT_EQ(windows->findWindow(kGame).id, tree[2]) << change.what;
-        ASSERT_EQ(windows->findWindow(kGame).id, tree[2]) << change.what;
-        if (change.afterPause) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2100));
-            ASSERT_EQ(windows->findWindow(kGame).id, tree[2]) << change.what;
-        }
-        change.make(tree);
-        XSync(display, False);
-        EXPECT_EQ(windows->findWindow(kGame).id, tree[change.expected]) << change.what;
-    }
+    expectEachShows(
+        desktop, manage, 0,
+        {
+            {"nothing changed", [](const Tree&) {}, 0},
+            {"the list restacked",
+             [&](const Tree& t) {
+                 point(root, list, {t[0], t[1], t[2]});
+             },
+             1},
+            {"the client found renamed", [&](const Tree& t) { rename(t[0], "renamed"); }, 1},
+            {"a client above it renamed to the game's title",
+             [&](const Tree& t) { rename(t[2], kGame); }, 2},
+            {"the client found taken off the list",
+             [&](const Tree& t) {
+                 point(root, list, {t[1], t[2]});
+             },
+             1},
+            {"the window manager gone with its check window",
+             [&](const Tree& t) { XDestroyWindow(display, t[4]); }, 1},
+            {"the check taken off the root",
+             [&](const Tree&) { XDeleteProperty(display, root, check); }, 1},
+        });
 }
 
 TEST(X11Lookup, WithoutActiveWindowRecordTheFocusedFrameGivesItsClient) {
