@@ -69,11 +69,15 @@ int main(int argc, char** argv) {
             break;
     }
     // Qt ends the process when it finds no display: say what is needed before it starts. The
-    // connection that shows the display is there is the run's.
-    std::unique_ptr<mv::WindowSystem> desktop = mv::loadWindowSystem();
-    if (!desktop) {
+    // game window's own connection is made when it is first looked for; should it fail then,
+    // the same is said and no window is found.
+    const auto noDisplay = [] {
         mv::consoleErr() << mv::noDisplayMessage(std::getenv("DISPLAY"),
                                                  std::getenv("WAYLAND_DISPLAY"));
+    };
+    std::unique_ptr<mv::Platform> platform = mv::loadPlatform({}, {}, noDisplay);
+    if (!platform->desktopReachable()) {
+        noDisplay();
         return 1;
     }
     const std::string home = line.home ? *line.home : defaultProgramFolder();
@@ -95,7 +99,6 @@ int main(int argc, char** argv) {
                       mv::MsgButtons::Ok, mv::MsgIcon::Critical);
         return 1;
     }
-    std::unique_ptr<mv::Platform> platform = mv::loadPlatform({}, {}, std::move(desktop));
     const mv::StartupServices system = platform->startupServices();
     // The libraries the start checks for are loaded while its first windows are built.
     mv::SystemFileProbe libraries(system.libraries);

@@ -20,6 +20,10 @@ class Platform {
 
     // Whether the window system is the desktop's own (not the null or the fake one).
     virtual bool hasDisplay() const = 0;
+    // Whether the run can go on to the toolkit's windows: the desktop took a connection, or a
+    // forced window system keeps the run off it. The toolkit ends the process where it finds
+    // no display, so this is asked first.
+    virtual bool desktopReachable() const = 0;
     // Sets the sound, shell, window-system, system-information and mouse ports. The clock, the
     // questions, the popup and the desktop notifications belong to the toolkit: those stay as
     // the caller set them.
@@ -41,11 +45,12 @@ struct OfferedWindowSystem {
 };
 
 // The backends of this operating system. displayName names the desktop to connect to (empty:
-// the default one, DISPLAY on X11). desktop, when given, is what loadWindowSystem gave for the
-// same desktop and offers: the run keeps it instead of connecting once more.
+// the default one, DISPLAY on X11). A window system with a connection of its own (X11) makes
+// it when it is first used; where it cannot then, windowSystemFailed is called once and no
+// window is found for the rest of the run.
 std::unique_ptr<Platform> loadPlatform(const std::string& displayName = {},
                                        std::span<const OfferedWindowSystem> offered = {},
-                                       std::unique_ptr<WindowSystem> desktop = nullptr);
+                                       std::function<void()> windowSystemFailed = {});
 
 // The window system alone, for a command that only reads the game window; nullptr when the
 // desktop cannot be reached.

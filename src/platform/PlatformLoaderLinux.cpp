@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/ForcedWindowSystem.h"
+#include "platform/OnFirstUseWindowSystem.h"
 #include "platform/PlatformLoader.h"
 #include "platform/Ports.h"
 #include "platform/linux/AlsaSound.h"
@@ -15,6 +16,7 @@
 #include "platform/null/NullWindowSystem.h"
 #include "platform/x11/X11Bell.h"
 #include "platform/x11/X11ConnectionLoss.h"
+#include "platform/x11/X11DisplayCheck.h"
 #include "platform/x11/X11MouseButtons.h"
 #include "platform/x11/X11ScreenMode.h"
 #include "platform/x11/X11WindowSystem.h"
@@ -26,10 +28,12 @@ namespace {
 // come from the display when it opens (null ones otherwise), the rest from the system itself.
 class LinuxPlatform final : public Platform {
   public:
-    // windows is the display's window system, or a forced or null one when hasDisplay is false.
-    LinuxPlatform(std::unique_ptr<WindowSystem> windows, bool hasDisplay,
+    // windows is the display's window system, or a forced or null one when hasDisplay is false;
+    // reachable tells whether the run can go on (the display, or a forced window system).
+    LinuxPlatform(std::unique_ptr<WindowSystem> windows, bool hasDisplay, bool reachable,
                   const std::string& displayName)
         : m_hasDisplay(hasDisplay),
+          m_reachable(reachable),
           m_displayName(displayName),
           m_windows(std::move(windows)),
           m_mouse(hasDisplay ? std::unique_ptr<MouseButtons>(
@@ -52,6 +56,7 @@ class LinuxPlatform final : public Platform {
           }) {}
 
     bool hasDisplay() const override { return m_hasDisplay; }
+    bool desktopReachable() const override { return m_reachable; }
 
     void fillPorts(Ports& ports) override {
         ports.sound = &m_sound;
@@ -73,6 +78,7 @@ class LinuxPlatform final : public Platform {
 
   private:
     bool m_hasDisplay;
+    bool m_reachable;
     std::string m_displayName;
     std::unique_ptr<WindowSystem> m_windows;
     std::unique_ptr<MouseButtons> m_mouse;
@@ -90,17 +96,22 @@ class LinuxPlatform final : public Platform {
 
 std::unique_ptr<Platform> loadPlatform(const std::string& displayName,
                                        std::span<const OfferedWindowSystem> offered,
-                                       std::unique_ptr<WindowSystem> desktop) {
+                                       std::function<void()> windowSystemFailed) {
     if (std::unique_ptr<WindowSystem> forced = forcedWindowSystem(offered)) {
         // A forced window system keeps the whole run off the display, the bell included.
-        return std::make_unique<LinuxPlatform>(std::move(forced), false, displayName);
+        return std::make_unique<LinuxPlatform>(std::move(forced), false, true, displayName);
     }
-    std::unique_ptr<WindowSystem> x11 =
-        desktop ? std::move(desktop) : X11WindowSystem::open(displayName);
-    const bool hasDisplay = x11 != nullptr;
+    // The game window's connection waits for the first lookup, which comes after the main
+    // window shows; until then one connection made and closed tells that the display is there.
+    if (!x11DisplayReachable(displayName)) {
+        return std::make_unique<LinuxPlatform>(std::make_unique<NullWindowSystem>(), false, false,
+                                               displayName);
+    }
     return std::make_unique<LinuxPlatform>(
-        hasDisplay ? std::move(x11) : std::make_unique<NullWindowSystem>(), hasDisplay,
-        displayName);
+        std::make_unique<OnFirstUseWindowSystem>(
+            [displayName] { return X11WindowSystem::open(displayName); },
+            std::move(windowSystemFailed)),
+        true, true, displayName);
 }
 
 std::unique_ptr<WindowSystem> loadWindowSystem(const std::string& displayName,

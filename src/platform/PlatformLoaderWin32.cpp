@@ -29,6 +29,8 @@ class Win32Platform final : public Platform {
                              : std::make_unique<NullMouseButtons>()) {}
 
     bool hasDisplay() const override { return m_hasDisplay; }
+    // One desktop per session, always there.
+    bool desktopReachable() const override { return true; }
 
     void fillPorts(Ports& ports) override {
         ports.sound = &m_sound;
@@ -60,14 +62,14 @@ class Win32Platform final : public Platform {
 }  // namespace
 
 // Windows has one desktop per session: the display name is not used.
+// Its window calls need no connection of their own, so they cannot fail to open.
 std::unique_ptr<Platform> loadPlatform(const std::string&,
                                        std::span<const OfferedWindowSystem> offered,
-                                       std::unique_ptr<WindowSystem> desktop) {
+                                       std::function<void()>) {
     if (std::unique_ptr<WindowSystem> forced = forcedWindowSystem(offered)) {
         return std::make_unique<Win32Platform>(std::move(forced), false);
     }
-    return std::make_unique<Win32Platform>(
-        desktop ? std::move(desktop) : std::make_unique<Win32WindowSystem>(), true);
+    return std::make_unique<Win32Platform>(std::make_unique<Win32WindowSystem>(), true);
 }
 
 std::unique_ptr<WindowSystem> loadWindowSystem(const std::string&,

@@ -12,6 +12,7 @@
 #include "run/App.h"
 #include "commands/ReadCommand.h"
 #include "platform/Desktop.h"
+#include "platform/OnFirstUseWindowSystem.h"
 #include "platform/PlatformLoader.h"
 #include "platform/WindowSystem.h"
 #include "platform/linux/AlsaSound.h"
@@ -295,6 +296,7 @@ TEST(AlsaSound, WithoutADeviceTonesReturnAndTheBeepRingsTheBell) {
 TEST(PlatformLoader, WithoutADisplayEveryPortIsSet) {
     std::unique_ptr<Platform> platform = loadPlatform(":mirvalto-no-display");
     EXPECT_FALSE(platform->hasDisplay());
+    EXPECT_FALSE(platform->desktopReachable());
     App app;
     platform->fillPorts(app.ports);
     ASSERT_NE(app.ports.sound, nullptr);
@@ -307,6 +309,30 @@ TEST(PlatformLoader, WithoutADisplayEveryPortIsSet) {
     EXPECT_TRUE(app.ports.systemInfo->videoControllers().empty() ||
                 app.ports.systemInfo->videoControllers()[0].VideoModeDescription.empty());
     EXPECT_EQ(loadWindowSystem(":mirvalto-no-display"), nullptr);
+}
+
+// The window system opens at the first question, not before. One that does not open is told
+// once, and finds nothing from then on, as the null one.
+TEST(OnFirstUseWindowSystem, OpensAtTheFirstQuestionAndTellsAFailureOnce) {
+    for (bool opens : {true, false}) {
+        SCOPED_TRACE(opens ? "opens" : "does not open");
+        int opened = 0;
+        int failed = 0;
+        OnFirstUseWindowSystem windows(
+            [&] {
+                ++opened;
+                return opens ? test::kFakeGameWindowSystem.make() : nullptr;
+            },
+            [&] { ++failed; });
+        EXPECT_EQ(opened, 0);
+        const WindowHandle game = windows.findWindow("KARVU Client 2.0");
+        EXPECT_EQ(static_cast<bool>(game), opens);
+        EXPECT_EQ(windows.foregroundWindow(), game);
+        EXPECT_EQ(windows.onScreen(game), opens);
+        EXPECT_EQ(windows.copyArea(game, true, 0, 0, 3, 2).pixels.size(), 6u);
+        EXPECT_EQ(opened, 1);
+        EXPECT_EQ(failed, opens ? 0 : 1);
+    }
 }
 
 // Sets the variable for one test and removes it afterwards.
@@ -326,6 +352,8 @@ TEST_F(ForcedWindowSystem, NullFindsNoWindowAndFakeShowsTheGame) {
         std::unique_ptr<WindowSystem> alone = loadWindowSystem(":mirvalto-no-display", offered);
         std::unique_ptr<Platform> platform = loadPlatform(":mirvalto-no-display", offered);
         EXPECT_FALSE(platform->hasDisplay());
+        // The run goes on without the display.
+        EXPECT_TRUE(platform->desktopReachable());
         App app;
         platform->fillPorts(app.ports);
         for (WindowSystem* windows : {alone.get(), app.ports.windows}) {
