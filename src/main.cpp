@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -89,6 +90,8 @@ int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     QApplication::setStyle(new mv::ProgramStyle);
     mv::installJapaneseQtTranslation();
+    // The font database is read while the start-up goes on; the first window waits for it.
+    const std::future<void> fontPicked = mv::pickJapaneseFontAhead();
     mv::App app;
     app.programFolder = home;
     mv::QtClock clock;
@@ -103,17 +106,18 @@ int main(int argc, char** argv) {
     // The libraries the start checks for are loaded while its first windows are built.
     mv::SystemFileProbe libraries(system.libraries);
     mv::StartupServices services{system.instanceGuard, system.tempFolder, libraries};
-    mv::FormPopup popup(app);
     const std::unique_ptr<mv::DesktopNotifications> notifications = mv::systemNotifications();
     app.ports.clock = &clock;
     app.ports.questions = &questions;
-    app.ports.popup = &popup;
     app.ports.notifications = notifications.get();
     platform->fillPorts(app.ports);
 
     if (!mv::runStartup(app, services)) {
         return 1;
     }
+    // The start-up shows no popup: the first window that needs the font comes after it.
+    mv::FormPopup popup(app);
+    app.ports.popup = &popup;
     mv::checkJapaneseFont(app);
     // The final unload step has written the last lines: nothing is left to wait for.
     mv::FormMain window(app, popup, [] {

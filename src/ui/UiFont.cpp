@@ -40,6 +40,10 @@ QString japaneseFixedFamily() {
 
 }  // namespace
 
+std::future<void> pickJapaneseFontAhead() {
+    return std::async(std::launch::async, [] { (void)installedJapaneseFamily(); });
+}
+
 void checkJapaneseFont(App& app) {
     if (!installedJapaneseFamily().isEmpty()) {
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <future>
 
 namespace mv {
 
@@ -10,6 +11,11 @@ struct App;
 // columns (6 px a half-width character, 73 of them under a 438-pixel header) line up whatever
 // the desktop's font scale. Picked by family name: Qt reports these fonts as proportional.
 QFont windowFont();
+
+// Reads the font database and picks the Japanese family on a thread of its own, for the first
+// windows to find ready (whoever asks meanwhile waits for it). The future waits for the thread
+// when it goes.
+std::future<void> pickJapaneseFontAhead();
 
 // At start-up: without one of the Japanese families every Japanese character is a box, so the
 // debug log gets one line and a box names the package that brings the font.
