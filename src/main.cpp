@@ -87,6 +87,7 @@ int main(int argc, char** argv) {
     }
 
     mv::process::boundMemoryPools();
+    const std::future<void> fontsConfigured = mv::readFontConfigurationAhead();
     QApplication qapp(argc, argv);
     QApplication::setStyle(new mv::ProgramStyle);
     mv::installJapaneseQtTranslation();

@@ -12,6 +12,11 @@ struct App;
 // the desktop's font scale. Picked by family name: Qt reports these fonts as proportional.
 QFont windowFont();
 
+// Reads the system's font configuration on a thread of its own, before the toolkit starts, for
+// the font database to find it ready (ui/<system>/FontConfiguration.cpp; Windows has none to
+// read). The future waits for the thread when it goes.
+std::future<void> readFontConfigurationAhead();
+
 // Reads the font database and picks the Japanese family on a thread of its own, for the first
 // windows to find ready (whoever asks meanwhile waits for it). The future waits for the thread
 // when it goes.
