@@ -189,7 +189,7 @@ void BM_FindGameUnder50Windows(benchmark::State& state) {
 // The same lookup when one of the other windows has been renamed since the last: nothing of
 // the last answer can be kept.
 void BM_FindGameAfterAChange(benchmark::State& state) {
-    const Run run = openWithDesktop(state, 0);
+    const Run run = openWithDesktop(state, static_cast<int>(state.range(0)));
     if (!run.windows) {
         return;
     }
@@ -245,7 +245,11 @@ BENCHMARK(BM_FindGameUnder50Windows)
     ->Arg(kMoreWindows)
     ->Unit(benchmark::kMicrosecond)
     ->Apply(minMedianMax);
-BENCHMARK(BM_FindGameAfterAChange)->Unit(benchmark::kMicrosecond)->Apply(minMedianMax);
+BENCHMARK(BM_FindGameAfterAChange)
+    ->Arg(0)
+    ->Arg(kMoreWindows)
+    ->Unit(benchmark::kMicrosecond)
+    ->Apply(minMedianMax);
 BENCHMARK(BM_ForegroundWindow)->Unit(benchmark::kMicrosecond)->Apply(minMedianMax);
 BENCHMARK(BM_Read)
     ->Arg(0)
