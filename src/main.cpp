@@ -90,9 +90,13 @@ int main(int argc, char** argv) {
     const std::future<void> fontsConfigured = mv::readFontConfigurationAhead();
     QApplication qapp(argc, argv);
     QApplication::setStyle(new mv::ProgramStyle);
-    mv::installJapaneseQtTranslation();
-    // The font database is read while the start-up goes on; the first window waits for it.
+    // The font database is read and the libraries the start checks for are loaded on threads of
+    // their own while the start-up goes on: the first window and the check wait for them.
     const std::future<void> fontPicked = mv::pickJapaneseFontAhead();
+    const mv::StartupServices system = platform->startupServices();
+    mv::SystemFileProbe libraries(system.libraries);
+    mv::StartupServices services{system.instanceGuard, system.tempFolder, libraries};
+    mv::installJapaneseQtTranslation();
     mv::App app;
     app.programFolder = home;
     mv::QtClock clock;
@@ -103,10 +107,6 @@ int main(int argc, char** argv) {
                       mv::MsgButtons::Ok, mv::MsgIcon::Critical);
         return 1;
     }
-    const mv::StartupServices system = platform->startupServices();
-    // The libraries the start checks for are loaded while its first windows are built.
-    mv::SystemFileProbe libraries(system.libraries);
-    mv::StartupServices services{system.instanceGuard, system.tempFolder, libraries};
     const std::unique_ptr<mv::DesktopNotifications> notifications = mv::systemNotifications();
     app.ports.clock = &clock;
     app.ports.questions = &questions;
